@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/audio_device.h"
 #include "engine/scene/component.h"
 
 #include <string>
@@ -18,18 +19,32 @@ struct AudioSourceDef {
 /// Plays one clip. It stops when its node is deactivated.
 class AudioSource : public Component {
 public:
+    /// Throws an `AssetError` when there is no such clip.
     explicit AudioSource(AudioSourceDef def);
-    ~AudioSource() override;
 
-    /// From the beginning, also when it is already playing.
+    /// From the beginning, also when it is already playing. An inactive source stays silent.
     void Play();
-    void Stop();
+    void Stop() { endTime = 0; }
+    /// Follows the game's real-time clock and not the device, so that it is the same in every run.
     bool IsPlaying() const;
 
-    float Volume() const;
-    void SetVolume(float volume);
-    bool IsMuted() const;
-    void SetMuted(bool muted);
+    float Volume() const { return def.volume; }
+    void SetVolume(float volume) { def.volume = volume; }
+    bool IsMuted() const { return muted; }
+    void SetMuted(bool value) { muted = value; }
+
+    const std::string& Clip() const { return def.clip; }
+    bool Loops() const { return def.loop; }
+    /// How loud it is in each ear.
+    StereoGain Gain() const;
+
+private:
+    void OnDisable() override { Stop(); }
+
+    AudioSourceDef def;
+    double length;
+    double endTime = 0;
+    bool muted = false;
 };
 
 /// Plays an interface sound that belongs to no node.
