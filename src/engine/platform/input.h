@@ -67,8 +67,14 @@ public:
     bool wantsTextInput = false;
 
 private:
+    void Track(const KeyEvent& event);
+    void Track(const PointerEvent& event);
+
     std::vector<InputEvent> pending;
     std::vector<InputEvent> events;
+    std::vector<Key> heldKeys;
+    /// The latest event of each finger and mouse button that is down.
+    std::vector<PointerEvent> heldPointers;
     Vec2 mousePosition;
 };
 
