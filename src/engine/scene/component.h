@@ -38,6 +38,8 @@ public:
 protected:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
+    /// When its node gets another parent or another place among its siblings.
+    virtual void OnMovedInTree() {}
     /// When it or its node is destroyed, while everything around it still stands. Not at shutdown.
     virtual void OnDestroy() {}
 
