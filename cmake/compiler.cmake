@@ -6,6 +6,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 # Definition structs are filled with designated initialisers that leave the rest at their defaults.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
+# g++ 12 raises these two wrongly inside std::variant and std::string.
+add_compile_options(-Wno-maybe-uninitialized -Wno-restrict)
 if(CRATERTIDE_WERROR)
   add_compile_options(-Werror)
 endif()
