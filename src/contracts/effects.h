@@ -1,0 +1,7 @@
+#pragma once
+
+namespace game {
+
+enum class FXType { GroundExplosion, RocketExplosion, PlayerDie, BigRocketExplosion, Heal };
+
+} // namespace game
