@@ -2,6 +2,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/maths.h"
+#include "engine/physics/shape.h"
 #include "engine/scene/component.h"
 
 #include <vector>
@@ -9,6 +10,7 @@
 namespace engine {
 
 class Collider;
+class RigidBody;
 
 struct Collision {
     Collider& other;
@@ -31,7 +33,12 @@ public:
     ~Collider() override;
 
     /// In world space.
-    Rect Bounds() const;
+    Rect Bounds() const { return WorldShape().Bounds(); }
+    const Shape& WorldShape() const;
+
+    bool IsTrigger() const { return def.isTrigger; }
+    /// Null for a collider that stands alone.
+    RigidBody* Body() const;
 
     Event<const Collision&> onCollisionEnter;
     Event<Collider&> onCollisionExit;
@@ -40,22 +47,47 @@ public:
     Event<Collider&> onTriggerExit;
 
 protected:
-    explicit Collider(const ColliderDef& def);
+    Collider(const ColliderDef& def, Shape shape);
+
+    const Shape& LocalShape() const { return localShape; }
+    void SetShape(Shape shape);
+
+private:
+    friend class ContactTracker;
+    friend class Physics;
+    friend class Solver;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    bool IsInWorld() const;
+
+    ColliderDef def;
+    Ref<RigidBody> body;
+    std::vector<Ref<Collider>> ignored;
+    /// Names one spell of being active, so that a pooled object comes back without a past. 0 while inactive.
+    std::uint64_t spell = 0;
+
+    Shape localShape;
+    int shapeVersion = 0;
+    mutable Shape worldShape;
+    /// The transform from which `worldShape` was made.
+    mutable std::optional<Transform> placement;
 };
 
 class CircleCollider : public Collider {
 public:
     explicit CircleCollider(float radius, const ColliderDef& def = {}, Vec2 offset = {0, 0});
 
-    float Radius() const;
+    float Radius() const { return LocalShape().Radius(); }
 };
 
 class BoxCollider : public Collider {
 public:
     explicit BoxCollider(Vec2 size, const ColliderDef& def = {}, Vec2 offset = {0, 0});
 
-    Vec2 Size() const;
-    Vec2 Offset() const;
+    Vec2 Size() const { return LocalShape().Bounds().Size(); }
+    Vec2 Offset() const { return LocalShape().Center(); }
 };
 
 /// A solid outline of any shape, for static ground.
@@ -64,7 +96,7 @@ public:
     explicit PolygonCollider(const ColliderDef& def = {});
 
     /// Counter-clockwise, in local space, exactly as given.
-    const std::vector<Vec2>& Path() const;
+    const std::vector<Vec2>& Path() const { return LocalShape().Points(); }
     void SetPath(std::vector<Vec2> points);
 };
 

@@ -3,13 +3,19 @@
 #include "engine/core/maths.h"
 #include "engine/core/single_instance.h"
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace engine {
 
 class Collider;
+class ContactTracker;
+class RigidBody;
+class Solver;
+struct Touch;
 
 /// One bit for each collision layer.
 using LayerMask = std::uint32_t;
@@ -48,6 +54,29 @@ public:
 
     /// One step, then the queued contact and trigger notifications. From the engine.
     void Step(float seconds);
+
+    /// Whether the two are on different bodies, on layers that meet, and do not ignore each other.
+    bool CanMeet(const Collider& a, const Collider& b) const;
+
+private:
+    friend class Collider;
+    friend class RigidBody;
+
+    static bool IsSolid(const Collider& collider, LayerMask mask = allLayers);
+
+    void FreeBuriedBodies(std::vector<Touch>& touches);
+    Collider* GroundAt(Vec2 point, const Collider& seeker) const;
+    Vec2 FreePlaceNear(Vec2 place, const Collider& seeker) const;
+    void FindTriggerOverlaps(std::vector<Touch>& touches) const;
+
+    /// The active ones, in the order in which they became so.
+    std::vector<Collider*> colliders;
+    std::vector<RigidBody*> bodies;
+    std::uint64_t lastSpell = 0;
+    std::array<LayerMask, 32> layersMet;
+
+    std::unique_ptr<Solver> solver;
+    std::unique_ptr<ContactTracker> contacts;
 };
 
 } // namespace engine
