@@ -10,4 +10,7 @@ std::string UserDataFolder(const std::string& name);
 /// Where the store lies in a data folder. Creates the folder, and throws when it cannot.
 std::string PrepareStorePath(const std::string& dataFolder);
 
+/// Sends the log to its file in a data folder, which is likewise created.
+void OpenLogIn(const std::string& dataFolder);
+
 } // namespace engine
