@@ -84,7 +84,6 @@ void MainLoop::HandleWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_DISPLAY_CHANGED: MeasureWindow(); break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: engine.SetFocused(true); break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
-        Input::Instance().ReleaseAll();
         engine.SetFocused(false);
         break;
     case SDL_WINDOWEVENT_MINIMIZED:

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace playtest {
+
+/// One line of a scenario.
+struct Step {
+    int line = 0;
+    std::string command;
+    std::vector<std::string> arguments;
+
+    /// An argument as a number; throws when it is none.
+    float Number(std::size_t index) const;
+    /// For an argument that may be left out.
+    float NumberOr(std::size_t index, float fallback) const;
+};
+
+/// A line that cannot be understood, or a step that failed.
+class ScenarioError : public std::runtime_error {
+public:
+    ScenarioError(int line, const std::string& problem) : std::runtime_error(problem), line(line) {}
+
+    int line;
+};
+
+/// The steps in the order in which they run, with each `repeat N` ... `end` written out. Words with blanks go
+/// in double or single quotes, and a word that starts with # starts a comment.
+std::vector<Step> ParseScenario(std::istream& text);
+
+/// Empty unless the whole word is an integer.
+std::optional<int> ParseInt(const std::string& word);
+
+} // namespace playtest
