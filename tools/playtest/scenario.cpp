@@ -60,8 +60,8 @@ void CloseBlock(std::vector<Block>& blocks, int line) {
 } // namespace
 
 float Step::Number(std::size_t index) const {
-    const std::optional<float> number = ParseWhole<float>(arguments.at(index));
-    if (!number || !std::isfinite(*number))
+    const std::optional<float> number = ParseFloat(arguments.at(index));
+    if (!number)
         throw ScenarioError(line, '"' + arguments[index] + "\" is not a number");
     return *number;
 }
@@ -92,6 +92,11 @@ std::vector<Step> ParseScenario(std::istream& text) {
 
 std::optional<int> ParseInt(const std::string& word) {
     return ParseWhole<int>(word);
+}
+
+std::optional<float> ParseFloat(const std::string& word) {
+    const std::optional<float> number = ParseWhole<float>(word);
+    return number && std::isfinite(*number) ? number : std::nullopt;
 }
 
 } // namespace playtest

@@ -32,7 +32,8 @@ public:
 /// in double or single quotes, and a word that starts with # starts a comment.
 std::vector<Step> ParseScenario(std::istream& text);
 
-/// Empty unless the whole word is an integer.
+/// Empty unless the whole word is such a number.
 std::optional<int> ParseInt(const std::string& word);
+std::optional<float> ParseFloat(const std::string& word);
 
 } // namespace playtest

@@ -1,0 +1,134 @@
+#include "playtest/session.h"
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/engine.h"
+#include "engine/platform/input.h"
+#include "scenes/game.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <optional>
+
+namespace playtest {
+namespace {
+
+template <typename T>
+std::string ToJson(const T& value) {
+    return nlohmann::json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::string EventLine(const std::string& name, const game::AnalyticParams& params) {
+    std::string members;
+    for (const auto& [key, value] : params)
+        members += fmt::format("{}{}: {}", members.empty() ? "" : ", ", ToJson(key),
+                               std::visit([](const auto& held) { return ToJson(held); }, value));
+    return fmt::format(R"({{"event": {}, "params": {{{}}}}})", ToJson(name), members);
+}
+
+} // namespace
+
+struct Session::RunningGame : engine::Object {
+    RunningGame(engine::Platform& platform, engine::Vec2i screenSize) : engine(platform) {
+        engine::Input::Instance().screenSize = screenSize;
+        game.emplace();
+    }
+
+    engine::Engine engine;
+    std::optional<game::Game> game;
+    Hands hands;
+};
+
+Session::Session(const engine::SimulatedPlatform::Options& options, engine::Vec2i screenSize)
+    : whims(~options.seed), options(options), screenSize(screenSize),
+      exceptionsBefore(engine::Log::EscapedExceptionCount()),
+      platform(std::make_unique<engine::SimulatedPlatform>(options)) {}
+
+Session::~Session() = default;
+
+void Session::Launch() {
+    if (running)
+        throw std::runtime_error("the game is already running");
+    running = std::make_unique<RunningGame>(*platform, screenSize);
+    running->game->onAnalyticsEvent.Subscribe(
+        *running, [this](const std::string& name, const game::AnalyticParams& params) {
+            untakenEvents.push_back(name);
+            onEventLine.Raise(EventLine(name, params));
+        });
+    RunFrame();
+}
+
+void Session::Quit() {
+    RequireRunning();
+    running->engine.Quit();
+    Kill();
+}
+
+void Session::Kill() {
+    RequireRunning();
+    running.reset();
+
+    // The store is opened anew, so that only what reached the file lives on.
+    options.startTime = platform->UtcNow();
+    options.seed = platform->Generator().Next();
+    const engine::Reachability reachability = platform->reachability;
+    platform.reset();
+    platform = std::make_unique<engine::SimulatedPlatform>(options);
+    platform->reachability = reachability;
+    FailOnEscapedException();
+}
+
+void Session::RequireRunning() const {
+    if (!running)
+        throw std::runtime_error("the game is not running; launch it first");
+}
+
+Hands& Session::GetHands() {
+    RequireRunning();
+    return running->hands;
+}
+
+void Session::Resize(engine::Vec2i size) {
+    screenSize = size;
+    if (running) {
+        engine::Input::Instance().screenSize = size;
+        RunFrame();
+    }
+}
+
+void Session::RunFrame() {
+    RequireRunning();
+    running->engine.RunFrame();
+    running->hands.LetGoOfLostSticks();
+    FailOnEscapedException();
+}
+
+void Session::Wait(float seconds) {
+    std::ignore = WaitUntil([] { return false; }, seconds);
+}
+
+bool Session::WaitUntil(const std::function<bool()>& condition, float maxSeconds) {
+    RequireRunning();
+    for (long framesLeft = std::lround(maxSeconds / engine::Time::step); !condition(); --framesLeft) {
+        if (framesLeft <= 0)
+            return false;
+        RunFrame();
+    }
+    return true;
+}
+
+bool Session::TakeEvent(const std::string& name) {
+    const auto found = std::ranges::find(untakenEvents, name);
+    if (found == untakenEvents.end())
+        return false;
+    untakenEvents.erase(untakenEvents.begin(), found + 1);
+    return true;
+}
+
+void Session::FailOnEscapedException() const {
+    if (engine::Log::EscapedExceptionCount() != exceptionsBefore)
+        throw std::runtime_error("an exception escaped in the game");
+}
+
+} // namespace playtest
