@@ -61,7 +61,8 @@ TEST(Input, ReleaseAllAlsoEndsPressesThatNoFrameHasSeen) {
 
 TEST(ScreenSize, AcceptsOnlyTwoSensibleNumbers) {
     EXPECT_EQ(ParseScreenSize("2560x1080"), Vec2i(2560, 1080));
-    for (const char* text : {"", "1280", "1280x", "1280*720", "1280x720p", "0x0", "-800x600", "99999999999x720"})
+    for (const char* text :
+         {"", "1280", "1280x", "1280*720", "1280x720p", "0x0", "-800x600", "99999999999x720"})
         EXPECT_THROW(ParseScreenSize(text), std::invalid_argument) << text;
 }
 

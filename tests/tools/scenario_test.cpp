@@ -14,7 +14,8 @@ std::vector<Step> Parse(const std::string& text) {
 }
 
 TEST(Scenario, SplitsWordsAtBlanksOutsideQuotes) {
-    const std::vector<Step> steps = Parse("# A title\n\n  set\t\"LET'S #1\" '{\"a\": 1}' \"\" it's  # why\r\n");
+    const std::vector<Step> steps =
+        Parse("# A title\n\n  set\t\"LET'S #1\" '{\"a\": 1}' \"\" it's  # why\r\n");
     ASSERT_EQ(steps.size(), 1u);
     EXPECT_EQ(steps[0].line, 3);
     EXPECT_EQ(steps[0].command, "set");

@@ -140,8 +140,8 @@ void Dump(Session& session, const Step&) {
     fmt::print("{}", DescribeScreen());
 }
 
-/// `parameters` is also what a step is checked against: [brackets] may be left out, a|b is one of those words,
-/// and the names in `numberParameters` are numbers.
+/// `parameters` is also what a step is checked against: [brackets] may be left out, a|b is one of those
+/// words, and the names in `numberParameters` are numbers.
 struct Command {
     const char* name;
     const char* parameters;
@@ -167,7 +167,8 @@ constexpr Command commands[] = {
     {"skip", "SECONDS", "moves the wall clock alone", Skip},
     {"see", "TEXT [SECONDS]", "waits for a visible text that holds these words", See},
     {"gone", "TEXT [SECONDS]", "waits until there is none", Gone},
-    {"event", "NAME [SECONDS]", "waits for an analytics event later than the last one waited for", AwaitEvent},
+    {"event", "NAME [SECONDS]", "waits for an analytics event later than the last one waited for",
+     AwaitEvent},
     {"offline", "", "takes the network away", GoOffline},
     {"online", "", "brings it back", GoOnline},
     {"resize", "WxH", "resizes the screen", Resize},

@@ -17,8 +17,12 @@ std::string OnOneLine(std::string text) {
 }
 
 bool HoldsWords(const std::string& text, const std::string& words) {
-    const auto isInWord = [&](std::size_t index) { return std::isalnum(static_cast<unsigned char>(text[index])); };
-    const auto splitsWord = [&](std::size_t edge) { return edge > 0 && isInWord(edge - 1) && isInWord(edge); };
+    const auto isInWord = [&](std::size_t index) {
+        return std::isalnum(static_cast<unsigned char>(text[index]));
+    };
+    const auto splitsWord = [&](std::size_t edge) {
+        return edge > 0 && isInWord(edge - 1) && isInWord(edge);
+    };
     for (std::size_t start = text.find(words); start != text.npos; start = text.find(words, start + 1))
         if (!splitsWord(start) && !splitsWord(start + words.size()))
             return true;
@@ -41,14 +45,15 @@ const char* ObstacleOf(const VisibleButton& button) {
 } // namespace
 
 bool IsTextVisible(const std::string& words) {
-    return std::ranges::any_of(VisibleTexts(),
-                               [&](const VisibleText& shown) { return HoldsWords(OnOneLine(shown.text), words); });
+    return std::ranges::any_of(
+        VisibleTexts(), [&](const VisibleText& shown) { return HoldsWords(OnOneLine(shown.text), words); });
 }
 
 std::vector<VisibleButton> ButtonsLabelled(const std::string& label) {
     std::vector<VisibleButton> buttons = VisibleButtons();
     std::erase_if(buttons, [&](const VisibleButton& button) {
-        return button.nodeName != label && std::ranges::find(button.texts, label, OnOneLine) == button.texts.end();
+        return button.nodeName != label &&
+               std::ranges::find(button.texts, label, OnOneLine) == button.texts.end();
     });
     std::ranges::reverse(buttons);
     return buttons;

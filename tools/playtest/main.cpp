@@ -27,8 +27,9 @@ void Describe(CLI::App& commandLine, Options& options) {
     commandLine.add_option("--data-dir", options.platform.dataFolder,
                            "Where the saves and the log are kept; by default in a temporary folder");
     commandLine.add_option("FILE", options.file, "The scenario; - reads standard input")->required();
-    commandLine.footer("Lines of a scenario. Those that wait give up after 10 s of game time, or after SECONDS.\n" +
-                       DescribeCommands());
+    commandLine.footer(
+        "Lines of a scenario. Those that wait give up after 10 s of game time, or after SECONDS.\n" +
+        DescribeCommands());
 }
 
 std::vector<Step> ReadScenario(const std::string& path) {

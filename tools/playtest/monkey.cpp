@@ -14,7 +14,8 @@ using Phase = PointerEvent::Phase;
 
 constexpr Vec2i sizes[] = {{1280, 720}, {1024, 768}, {2560, 1080}, {1920, 1080}, {640, 360}, {600, 900}};
 constexpr Key keys[] = {Key::W, Key::A, Key::S, Key::D, Key::Space, Key::Enter, Key::Escape, Key::Backspace};
-constexpr const char* texts[] = {"a", " ", "Ж", "火", "مرحبا", "\"{%s}\\", "a name far too long for any label"};
+constexpr const char* texts[] = {
+    "a", " ", "Ж", "火", "مرحبا", "\"{%s}\\", "a name far too long for any label"};
 /// Clear of the two thumbs.
 constexpr int firstFinger = 10;
 constexpr float longestGesture = 0.6f;
@@ -63,7 +64,8 @@ private:
     /// With one finger or two at once.
     void Drag() {
         const int fingers = Toss() ? 1 : 2;
-        for (const Phase phase : {Phase::Down, Phase::Move, Phase::Move, Toss() ? Phase::Up : Phase::Cancel}) {
+        for (const Phase phase :
+             {Phase::Down, Phase::Move, Phase::Move, Toss() ? Phase::Up : Phase::Cancel}) {
             for (int finger = 0; finger < fingers; ++finger)
                 input.Push(PointerEvent{.phase = phase, .id = firstFinger + finger, .position = AnyPoint()});
             session.RunFrame();

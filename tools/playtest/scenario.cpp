@@ -41,7 +41,8 @@ struct Block {
 };
 
 Block OpenBlock(const Step& repeat) {
-    const std::optional<int> count = repeat.arguments.size() == 1 ? ParseInt(repeat.arguments[0]) : std::nullopt;
+    const std::optional<int> count =
+        repeat.arguments.size() == 1 ? ParseInt(repeat.arguments[0]) : std::nullopt;
     if (!count || *count < 0)
         throw ScenarioError(repeat.line, "usage: repeat COUNT");
     return {.line = repeat.line, .count = *count};

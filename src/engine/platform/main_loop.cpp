@@ -60,7 +60,8 @@ void MainLoop::Run() {
         window.Swap();
 
         // Where the swap waits for a 60 Hz display, the deadline has passed and there is nothing to sleep.
-        const auto period = std::chrono::duration_cast<Clock::duration>(Seconds(1.0 / engine.targetFrameRate));
+        const auto period =
+            std::chrono::duration_cast<Clock::duration>(Seconds(1.0 / engine.targetFrameRate));
         nextPicture = std::max(nextPicture + period, Clock::now());
         std::this_thread::sleep_until(nextPicture);
     }
@@ -83,9 +84,7 @@ void MainLoop::HandleWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_DISPLAY_CHANGED: MeasureWindow(); break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: engine.SetFocused(true); break;
-    case SDL_WINDOWEVENT_FOCUS_LOST:
-        engine.SetFocused(false);
-        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: engine.SetFocused(false); break;
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN: SetMinimised(true); break;
     case SDL_WINDOWEVENT_RESTORED:

@@ -48,7 +48,8 @@ Translation FromKey(const SDL_KeyboardEvent& event) {
 
 // SDL repeats the first finger as mouse events, which would count it twice.
 Translation FromButton(const SDL_MouseButtonEvent& event, const WindowMetrics& window) {
-    if (event.which == SDL_TOUCH_MOUSEID || (event.button != SDL_BUTTON_LEFT && event.button != SDL_BUTTON_RIGHT))
+    if (event.which == SDL_TOUCH_MOUSEID ||
+        (event.button != SDL_BUTTON_LEFT && event.button != SDL_BUTTON_RIGHT))
         return {};
     return PointerEvent{.phase = event.state == SDL_PRESSED ? Phase::Down : Phase::Up,
                         .position = PixelAtPoint(event.x, event.y, window),
