@@ -17,6 +17,7 @@ public:
 
     Rect VisibleArea() const;
     /// Screen points are pixels from the bottom left.
+    Transform WorldToPixels() const;
     Vec2 WorldToScreen(Vec2 world) const;
     Vec2 ScreenToWorld(Vec2 screen) const;
 

@@ -29,10 +29,14 @@ public:
     Rect Bounds() const;
 
     void Draw(Painter& painter) const override;
+    int PassCount() const override;
+    void DrawPass(Painter& painter, const Transform& worldToPixels, int pass) const override;
 
     std::vector<Material> materials;
 
 private:
+    void DrawSubMesh(Painter& painter, int index) const;
+
     Mesh mesh;
     Rect localBounds;
 };

@@ -38,6 +38,8 @@ public:
     /// Limits drawing to a box of screen pixels, within the current limit.
     virtual void PushClip(const Rect& pixels) = 0;
     virtual void PopClip() = 0;
+    /// Whether any of a box can be seen, on the screen and within the limit.
+    virtual bool IsVisible(const Rect& box) const = 0;
 
     /// Stretches a picture, or without one a plain colour, over a box.
     virtual void DrawPicture(Picture picture, const Rect& box, Color tint = {}) = 0;

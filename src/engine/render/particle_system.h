@@ -5,6 +5,7 @@
 #include "engine/render/drawable.h"
 #include "engine/render/picture.h"
 
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -58,7 +59,7 @@ struct ParticleSystemDef {
 };
 
 /// A set of emitters that are played together. It costs nothing while it has no particles. On a widget's
-/// node it is drawn with the interface, in canvas units.
+/// node it is drawn with the interface, in canvas units. Deactivating its node removes the living particles.
 class ParticleSystem : public Drawable {
 public:
     ParticleSystem(ParticleSystemDef def, Sorting sorting = {});
@@ -74,8 +75,51 @@ public:
     void SetEmissionRate(float perSecond);
 
     void Draw(Painter& painter) const override;
+    void DrawPass(Painter& painter, const Transform& worldToPixels, int pass) const override;
+    void LateUpdate() override;
 
     Color startColor;
+
+private:
+    /// In the world, or in the node's space when its emitter follows the node.
+    struct Particle {
+        Vec2 position;
+        Vec2 velocity;
+        float gravity;
+        float size;
+        float rotation;
+        float spin;
+        float lifeTime;
+        float age = 0;
+        Color tint;
+
+        void Advance(float seconds, float drag);
+    };
+
+    struct Emitter {
+        EmitterDef def;
+        std::vector<Particle> particles;
+        bool hasRate = false;
+        bool burstIsDue = false;
+        /// The part of a particle that the rate has earned so far.
+        float credit = 0;
+    };
+
+    void OnDisable() override;
+
+    bool IsEmitting() const;
+    void EmitDueBursts();
+    void EmitAlongPath(Emitter& emitter, float seconds);
+    void Emit(Emitter& emitter, Vec2 origin, float age);
+    void DrawEmitter(Painter& painter, const Emitter& emitter, const Transform& toPixels) const;
+
+    std::vector<Emitter> emitters;
+    float duration;
+    bool unscaledTime;
+    bool isStarted = false;
+    float playTime = 0;
+    /// Where the node was a frame ago.
+    std::optional<Vec2> lastPosition;
 };
 
 } // namespace engine

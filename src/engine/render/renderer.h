@@ -2,8 +2,15 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
+
+class Camera;
+class Drawable;
+class GlPainter;
+class Node;
+struct Bitmap;
 
 /// Draws the current scene with OpenGL ES 3: the world through the main camera, then the canvases.
 /// Needs a current context, and changes nothing in the game.
@@ -14,6 +21,8 @@ public:
 
     /// Into the bound framebuffer, at `Input::screenSize`.
     void DrawFrame();
+    /// Draws the scene off screen and returns its pixels.
+    Bitmap Capture();
     /// Draws the scene off screen and saves it as a PNG.
     void SaveScreenshot(const std::string& path);
 
@@ -21,8 +30,16 @@ public:
     int DrawCalls() const;
 
 private:
-    struct State;
-    std::unique_ptr<State> state;
+    struct Pass {
+        const Drawable* drawable;
+        int index;
+    };
+
+    void CollectPasses(const Node& node);
+    void DrawWorld(const Camera& camera);
+
+    std::unique_ptr<GlPainter> painter;
+    std::vector<Pass> passes;
 };
 
 /// Saves a picture of the current scene, opening a hidden context first when the game has no window.

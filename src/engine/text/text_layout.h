@@ -57,7 +57,7 @@ private:
         const Font* font;
         unsigned index;
         int line;
-        /// In ems from the start of its line's baseline.
+        /// In ems from the start of its line, at the height of the first baseline.
         Vec2 offset;
     };
 

@@ -16,5 +16,7 @@ int CountCharacters(std::string_view text);
 std::string Truncate(std::string_view text, int maxCharacters);
 /// What a reader sees as single characters: each letter together with its marks.
 std::vector<std::string> SplitIntoClusters(std::string_view text);
+/// Whether the character at `index` belongs to the one before it.
+bool ContinuesCluster(std::u32string_view characters, std::size_t index);
 
 } // namespace engine

@@ -1,0 +1,92 @@
+#include "engine/render/gl_window.h"
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+namespace engine {
+namespace {
+
+constexpr Vec2i smallestWindow{480, 270};
+
+void StartVideo(bool hidden) {
+    if (hidden)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (hidden)
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!started)
+        throw DisplayError(
+            fmt::format("No display could be opened ({}): start the game from a desktop.", SDL_GetError()));
+}
+
+bool FellBackToUnseenDriver() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    return (driver == "offscreen" || driver == "dummy") && !(requested && driver == requested);
+}
+
+Uint32 FlagsFor(const GlWindow::Settings& settings) {
+    if (settings.hidden)
+        return SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
+    return SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+           (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+} // namespace
+
+GlWindow::GlWindow(const Settings& settings) {
+    StartVideo(settings.hidden);
+    if (!settings.hidden && FellBackToUnseenDriver()) {
+        Close();
+        throw DisplayError("No display was found: start the game from a desktop, or set DISPLAY.");
+    }
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+
+    window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              settings.size.x, settings.size.y, FlagsFor(settings));
+    context = window ? SDL_GL_CreateContext(window) : nullptr;
+    if (!context) {
+        const std::string reason = SDL_GetError();
+        Close();
+        throw DisplayError(fmt::format(
+            "OpenGL ES 3 is not available ({}): install a graphics driver, such as libgl1-mesa-dri.", reason));
+    }
+    if (!settings.hidden) {
+        SDL_SetWindowMinimumSize(window, smallestWindow.x, smallestWindow.y);
+        SDL_GL_SetSwapInterval(1);
+    }
+}
+
+GlWindow::~GlWindow() {
+    Close();
+}
+
+bool GlWindow::HasContext() {
+    return SDL_WasInit(SDL_INIT_VIDEO) && SDL_GL_GetCurrentContext();
+}
+
+Vec2i GlWindow::PixelSize() const {
+    Vec2i size;
+    SDL_GL_GetDrawableSize(window, &size.x, &size.y);
+    return size;
+}
+
+void GlWindow::Swap() {
+    SDL_GL_SwapWindow(window);
+}
+
+void GlWindow::Close() {
+    if (context)
+        SDL_GL_DeleteContext(context);
+    if (window)
+        SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+} // namespace engine

@@ -1,0 +1,180 @@
+#include "engine/render/texture_cache.h"
+
+#include "engine/render/batch.h"
+#include "engine/render/texture.h"
+
+#include <glm/common.hpp>
+
+#include <algorithm>
+#include <utility>
+
+namespace engine {
+namespace {
+
+constexpr int firstAtlasSide = 2048;
+constexpr int largestSide = 4096;
+/// An atlas that fills again within this many frames is too small for what is on the screen.
+constexpr int thrashingFrames = 10;
+/// How many pixels the textures of their own may hold before the idle ones go.
+constexpr int ownTexturesBudget = 3'000'000;
+
+// Sizes go up in steps of the root of 2, and a raster serves a range of sizes wider than a step, so that a
+// picture that pulses or grows is rasterised a few times at most.
+constexpr float smallestSide = 20;
+constexpr float mostMagnification = 1.06f;
+constexpr float mostMinification = 1.9f;
+/// A picture that is stretched along one axis is rasterised no finer than this many times the other.
+constexpr float mostAnisotropy = 2;
+
+float WantedLongSide(Picture picture, Vec2 sizeOnScreen) {
+    const Vec2 size = picture.Size();
+    const Vec2 scale = sizeOnScreen / size;
+    return std::max(size.x, size.y) *
+           std::min(std::max(scale.x, scale.y), mostAnisotropy * std::min(scale.x, scale.y));
+}
+
+int StepAbove(float side) {
+    const float halfOctaves = std::ceil(2 * std::log2(side / mostMagnification / smallestSide));
+    return static_cast<int>(std::ceil(smallestSide * std::exp2(halfOctaves / 2)));
+}
+
+bool SuitsAtlas(Vec2i size, Vec2i atlasSize) {
+    constexpr int largestShare = 16;
+    return size.x <= atlasSize.x / 2 && size.y <= atlasSize.y / 4 &&
+           size.x * size.y <= atlasSize.x * atlasSize.y / largestShare;
+}
+
+/// A box of pixels as a share of their bitmap, with y pointing up.
+Rect PartOf(const PixelBox& box, Vec2 wholeSize) {
+    const Vec2 topLeft = Vec2(box.corner) / wholeSize;
+    const Vec2 bottomRight = Vec2(box.corner + box.size) / wholeSize;
+    return {{topLeft.x, 1 - bottomRight.y}, {bottomRight.x, 1 - topLeft.y}};
+}
+
+} // namespace
+
+TextureCache::TextureCache(Batch& batch)
+    : batch(batch), maxSide(std::min(largestSide, GlTexture::MaxSide())),
+      atlas(std::make_unique<GlTexture>(Vec2i(firstAtlasSide))), packer(atlas->Size()) {
+    StartAtlas();
+}
+
+void TextureCache::BeginFrame() {
+    std::erase_if(paintedTextures, [](const PaintedTexture& painted) { return painted.source.expired(); });
+    if (std::exchange(hasNewOwnTextures, false))
+        DropIdleTextures();
+    ++frame;
+}
+
+const Region& TextureCache::OfPicture(Picture picture, Vec2 sizeOnScreen, PictureUse use) {
+    const float wanted =
+        std::min(std::max(smallestSide, WantedLongSide(picture, sizeOnScreen)), static_cast<float>(maxSide));
+    std::vector<Raster>& known = rasters[&picture.Key()];
+    Raster* best = nullptr;
+    for (Raster& raster : known)
+        if (raster.use == use && raster.longSide * mostMagnification >= wanted &&
+            raster.longSide <= wanted * mostMinification && (!best || raster.longSide < best->longSide))
+            best = &raster;
+    if (!best)
+        best = &known.emplace_back(MakeRaster(picture, std::min(StepAbove(wanted), maxSide), use));
+    best->lastFrame = frame;
+    return best->region;
+}
+
+const Region& TextureCache::OfCoverage(std::uint64_t key, const std::function<CoverageBitmap()>& rasterise) {
+    if (const auto found = coverages.find(key); found != coverages.end())
+        return found->second;
+
+    const CoverageBitmap coverage = rasterise();
+    Bitmap bitmap(coverage.size);
+    std::transform(coverage.pixels.begin(), coverage.pixels.end(), bitmap.pixels.begin(),
+                   [](std::uint8_t cover) { return Pixel{cover, cover, cover, cover}; });
+    const Region region = AddToAtlas(bitmap, {{0, 0}, bitmap.size});
+    return coverages[key] = region;
+}
+
+Region TextureCache::OfTexture(const Texture& texture) {
+    for (const PaintedTexture& painted : paintedTextures)
+        if (painted.source.lock() == texture.Applied())
+            return {painted.texture.get()};
+    paintedTextures.push_back({texture.Applied(), std::make_unique<GlTexture>(*texture.Applied())});
+    return {paintedTextures.back().texture.get()};
+}
+
+TextureCache::Raster TextureCache::MakeRaster(Picture picture, int longSide, PictureUse use) {
+    const Vec2 naturalSize = picture.Size();
+    const Vec2i size = glm::max(glm::round(naturalSize * (longSide / std::max(naturalSize.x, naturalSize.y))), 1.f);
+    const Bitmap bitmap = Rasterise(picture, size);
+    const PixelBox box = use == PictureUse::Whole ? bitmap.InkedBox() : PixelBox{{0, 0}, size};
+
+    Raster raster{.longSide = longSide, .use = use};
+    if (use != PictureUse::Repeating && SuitsAtlas(box.size, atlas->Size())) {
+        raster.region = AddToAtlas(bitmap, box);
+    } else {
+        raster.ownTexture = box.size == size ? std::make_unique<GlTexture>(bitmap)
+                                             : std::make_unique<GlTexture>(bitmap.Cut(box));
+        raster.region.texture = raster.ownTexture.get();
+        hasNewOwnTextures = true;
+    }
+    raster.region.part = PartOf(box, size);
+    raster.region.isOpaque = bitmap.IsOpaque();
+    return raster;
+}
+
+Region TextureCache::AddToAtlas(const Bitmap& bitmap, const PixelBox& box) {
+    // A rim of its own edge pixels keeps filtering from reaching a neighbour.
+    const Bitmap rimmed = bitmap.Cut({box.corner - 1, box.size + 2});
+    std::optional<Vec2i> corner = packer.Place(rimmed.size);
+    if (!corner) {
+        MakeRoomInAtlas();
+        corner = packer.Place(rimmed.size);
+    }
+    atlas->Upload(rimmed, corner.value());
+
+    const Vec2 topLeft = Vec2(*corner + 1) / Vec2(atlas->Size());
+    const Vec2 bottomRight = Vec2(*corner + 1 + box.size) / Vec2(atlas->Size());
+    return {.texture = atlas.get(), .uv = {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}};
+}
+
+void TextureCache::MakeRoomInAtlas() {
+    batch.Flush();
+    const bool isThrashing = lastFullFrame && frame - *lastFullFrame < thrashingFrames;
+    lastFullFrame = frame;
+    if (const Vec2i size = atlas->Size(); isThrashing && size.y < maxSide)
+        atlas = std::make_unique<GlTexture>(size.x < maxSide ? Vec2i{size.x * 2, size.y}
+                                                             : Vec2i{size.x, size.y * 2});
+    coverages.clear();
+    for (auto& [key, known] : rasters)
+        std::erase_if(known, [](const Raster& raster) { return !raster.ownTexture; });
+    StartAtlas();
+}
+
+void TextureCache::StartAtlas() {
+    packer = ShelfPacker(atlas->Size());
+    white = AddToAtlas(Bitmap({1, 1}, Pixel::Of(colors::white)), {{0, 0}, {1, 1}});
+    white.isOpaque = true;
+}
+
+void TextureCache::DropIdleTextures() {
+    std::vector<std::pair<int, int>> framesAndAreas;
+    for (const auto& [key, known] : rasters)
+        for (const Raster& raster : known)
+            if (raster.ownTexture)
+                framesAndAreas.emplace_back(raster.lastFrame,
+                                            raster.ownTexture->Size().x * raster.ownTexture->Size().y);
+    std::sort(framesAndAreas.rbegin(), framesAndAreas.rend());
+
+    int keptArea = 0;
+    for (const auto& [lastFrame, area] : framesAndAreas) {
+        keptArea += area;
+        if (keptArea <= ownTexturesBudget || lastFrame == frame)
+            continue;
+        for (auto& [key, known] : rasters)
+            std::erase_if(known, [limit = lastFrame](const Raster& raster) {
+                return raster.ownTexture && raster.lastFrame <= limit;
+            });
+        return;
+    }
+}
+
+} // namespace engine
