@@ -60,7 +60,8 @@ void GlPainter::BeginFrame(Vec2i screenSize, Color background) {
 
 void GlPainter::PushClip(const Rect& pixels) {
     const Rect outer = clips.back();
-    clips.push_back({glm::clamp(pixels.min, outer.min, outer.max), glm::clamp(pixels.max, outer.min, outer.max)});
+    clips.push_back(
+        {glm::clamp(pixels.min, outer.min, outer.max), glm::clamp(pixels.max, outer.min, outer.max)});
     batch.SetScissor(clips.back());
 }
 
@@ -164,7 +165,7 @@ BatchState GlPainter::StateFor(const Region& region, const Rect& box, bool color
 
 void GlPainter::AddQuad(const Region& region, const Rect& box, Pixel color) {
     const std::uint32_t first = batch.NextIndex();
-    for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}})
+    for (const Vec2& corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}})
         batch.Add({transform.Apply(PointIn(box, corner)), PointIn(region.uv, corner), color});
     batch.AddQuad(first, first + 1, first + 2, first + 3);
 }
@@ -180,7 +181,8 @@ void GlPainter::AddMesh(Picture picture, Vec2 fullSize, PictureUse use, std::spa
     if (!IsVisible(mesh.positions))
         return;
 
-    const Region& region = picture ? textures.OfPicture(picture, SizeOnScreen(fullSize), use) : textures.White();
+    const Region& region =
+        picture ? textures.OfPicture(picture, SizeOnScreen(fullSize), use) : textures.White();
     const bool colorIsOpaque = mesh.isOpaque && opacity >= 1;
     if (use == PictureUse::Repeating)
         // A strip that repeats only along its length must not have its bottom edge filtered into its top.
@@ -207,12 +209,13 @@ std::uint32_t GlPainter::AddRing(const Rect& box, float radius, Vec2 inset, int 
 
     // Counter-clockwise from the top, so that points i and n - 1 - i mirror each other.
     const std::uint32_t first = batch.NextIndex();
-    for (const Vec2 corner : {Vec2{-1, 1}, Vec2{-1, -1}, Vec2{1, -1}, Vec2{1, 1}}) {
+    for (const Vec2& corner : {Vec2{-1, 1}, Vec2{-1, -1}, Vec2{1, -1}, Vec2{1, 1}}) {
         const Vec2 center = box.Center() + corner * (halfSize - radii);
         Vec2 direction = Vec2{corner.x + corner.y, corner.y - corner.x} / 2.f;
         for (int point = 0; point < cornerPoints; ++point) {
             batch.Add({transform.Apply(center + direction * radii), uv, color});
-            direction = {direction.x * turn.x - direction.y * turn.y, direction.x * turn.y + direction.y * turn.x};
+            direction = {direction.x * turn.x - direction.y * turn.y,
+                         direction.x * turn.y + direction.y * turn.x};
         }
     }
     return first;

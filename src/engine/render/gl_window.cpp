@@ -55,7 +55,8 @@ GlWindow::GlWindow(const Settings& settings) {
         const std::string reason = SDL_GetError();
         Close();
         throw DisplayError(fmt::format(
-            "OpenGL ES 3 is not available ({}): install a graphics driver, such as libgl1-mesa-dri.", reason));
+            "OpenGL ES 3 is not available ({}): install a graphics driver, such as libgl1-mesa-dri.",
+            reason));
     }
     if (!settings.hidden) {
         SDL_SetWindowMinimumSize(window, smallestWindow.x, smallestWindow.y);

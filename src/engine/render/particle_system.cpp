@@ -80,7 +80,8 @@ void ParticleSystem::LateUpdate() {
             particle.Advance(seconds, emitter.def.drag);
         if (isStarted && playTime > emitter.def.delay && playTime <= duration)
             EmitAlongPath(emitter, seconds);
-        std::erase_if(emitter.particles, [](const Particle& particle) { return particle.age >= particle.lifeTime; });
+        std::erase_if(emitter.particles,
+                      [](const Particle& particle) { return particle.age >= particle.lifeTime; });
     }
     if (isStarted)
         EmitDueBursts();

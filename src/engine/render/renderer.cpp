@@ -95,7 +95,8 @@ void Renderer::DrawWorld(const Camera& camera) {
     const auto rank = [](const Pass& pass) {
         return std::tuple(pass.drawable->sorting.layer, pass.drawable->sorting.order, pass.index);
     };
-    std::stable_sort(passes.begin(), passes.end(), [&](const Pass& a, const Pass& b) { return rank(a) < rank(b); });
+    std::stable_sort(passes.begin(), passes.end(),
+                     [&](const Pass& a, const Pass& b) { return rank(a) < rank(b); });
 
     const Transform worldToPixels = camera.WorldToPixels();
     for (const Pass& pass : passes) {

@@ -88,7 +88,9 @@ const Region& TextureCache::OfCoverage(std::uint64_t key, const std::function<Co
     const CoverageBitmap coverage = rasterise();
     Bitmap bitmap(coverage.size);
     std::transform(coverage.pixels.begin(), coverage.pixels.end(), bitmap.pixels.begin(),
-                   [](std::uint8_t cover) { return Pixel{cover, cover, cover, cover}; });
+                   [](std::uint8_t cover) {
+                       return Pixel{cover, cover, cover, cover};
+                   });
     const Region region = AddToAtlas(bitmap, {{0, 0}, bitmap.size});
     return coverages[key] = region;
 }
@@ -103,7 +105,8 @@ Region TextureCache::OfTexture(const Texture& texture) {
 
 TextureCache::Raster TextureCache::MakeRaster(Picture picture, int longSide, PictureUse use) {
     const Vec2 naturalSize = picture.Size();
-    const Vec2i size = glm::max(glm::round(naturalSize * (longSide / std::max(naturalSize.x, naturalSize.y))), 1.f);
+    const Vec2i size =
+        glm::max(glm::round(naturalSize * (longSide / std::max(naturalSize.x, naturalSize.y))), 1.f);
     const Bitmap bitmap = Rasterise(picture, size);
     const PixelBox box = use == PictureUse::Whole ? bitmap.InkedBox() : PixelBox{{0, 0}, size};
 

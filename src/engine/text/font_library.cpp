@@ -54,7 +54,8 @@ const Font& FontLibrary::WithCharacter(char32_t character) {
 
     const std::unique_ptr<FcCharSet, decltype(&FcCharSetDestroy)> wanted(FcCharSetCreate(), FcCharSetDestroy);
     FcCharSetAddChar(wanted.get(), character);
-    const Font& font = OpenBestMatch(FcPatternBuild(nullptr, FC_CHARSET, FcTypeCharSet, wanted.get(), nullptr));
+    const Font& font =
+        OpenBestMatch(FcPatternBuild(nullptr, FC_CHARSET, FcTypeCharSet, wanted.get(), nullptr));
     return font.Has(character) ? font : OfFamily(standardFamilies[0]);
 }
 

@@ -16,7 +16,8 @@ std::vector<const Font*> ChooseFonts(std::u32string_view line, const std::string
     std::vector<const Font*> fonts;
     for (std::size_t index = 0; index < line.size(); ++index) {
         const bool staysWithLetter = ContinuesCluster(line, index) && fonts.back()->Has(line[index]);
-        fonts.push_back(staysWithLetter ? fonts.back() : &FontLibrary::Instance().FontFor(line[index], family));
+        fonts.push_back(staysWithLetter ? fonts.back()
+                                        : &FontLibrary::Instance().FontFor(line[index], family));
     }
     return fonts;
 }

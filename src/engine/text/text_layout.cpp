@@ -85,7 +85,8 @@ int RasterSizeFor(float pixelsPerEm) {
     constexpr float oversampling = 1.35f;
     constexpr float mostExtraPixels = 8;
     const float wanted = std::min(pixelsPerEm * oversampling, pixelsPerEm + mostExtraPixels);
-    const float steps = std::ceil(stepsPerOctave * std::log2(std::clamp(wanted, smallest, largest) / smallest));
+    const float steps =
+        std::ceil(stepsPerOctave * std::log2(std::clamp(wanted, smallest, largest) / smallest));
     return static_cast<int>(smallest * std::exp2(steps / stepsPerOctave));
 }
 
@@ -97,7 +98,8 @@ float ShareBefore(Alignment alignment) {
 
 } // namespace
 
-TextLayout::TextLayout(std::string_view text, const TextStyle& wantedStyle, Vec2 boxSize) : style(wantedStyle) {
+TextLayout::TextLayout(std::string_view text, const TextStyle& wantedStyle, Vec2 boxSize)
+    : style(wantedStyle) {
     if (text.empty())
         return;
     const std::u32string characters = DecodeUtf8(text);
@@ -115,7 +117,8 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& wantedStyle, Vec2
             }
             lineWidths.push_back(pen.x);
         }
-    size = fitting.Extent(*std::max_element(lineWidths.begin(), lineWidths.end()), lineWidths.size()) * style.size;
+    size = fitting.Extent(*std::max_element(lineWidths.begin(), lineWidths.end()), lineWidths.size()) *
+           style.size;
 }
 
 void TextLayout::Draw(Painter& painter, const Rect& box, Color color) const {
@@ -123,7 +126,8 @@ void TextLayout::Draw(Painter& painter, const Rect& box, Color color) const {
         return;
     // All outlines go first, or each would cut into the letter before it.
     if (style.outlineWidth > 0 && style.outlineColor.a > 0)
-        DrawGlyphs(painter, box, style.outlineWidth, style.outlineColor.WithAlpha(style.outlineColor.a * color.a));
+        DrawGlyphs(painter, box, style.outlineWidth,
+                   style.outlineColor.WithAlpha(style.outlineColor.a * color.a));
     DrawGlyphs(painter, box, 0, color);
 }
 
@@ -138,8 +142,8 @@ void TextLayout::DrawGlyphs(Painter& painter, const Rect& box, float outlineWidt
     for (const PlacedGlyph& glyph : glyphs) {
         const float spareWidth = inner.Size().x - lineWidths[glyph.line] * style.size;
         const Vec2 origin{inner.min.x + spareWidth * ShareBefore(style.horizontal), baseline};
-        glyph.font->Draw(painter, {glyph.index, pixelsPerEm, outlineWidth}, origin + glyph.offset * style.size,
-                         style.size, color);
+        glyph.font->Draw(painter, {glyph.index, pixelsPerEm, outlineWidth},
+                         origin + glyph.offset * style.size, style.size, color);
     }
 }
 

@@ -3,7 +3,8 @@
 namespace engine {
 
 TextRenderer::TextRenderer(std::string text, TextStyle style, Vec2 boxSize, Sorting sorting)
-    : Drawable(sorting), color(style.color), text(std::move(text)), style(std::move(style)), boxSize(boxSize) {}
+    : Drawable(sorting), color(style.color), text(std::move(text)), style(std::move(style)),
+      boxSize(boxSize) {}
 
 void TextRenderer::SetText(std::string newText) {
     if (newText == text)
