@@ -74,6 +74,10 @@ void Renderer::SaveScreenshot(const std::string& path) {
     SavePng(Capture(), path);
 }
 
+void Renderer::Finish() {
+    glFinish();
+}
+
 int Renderer::DrawCalls() const {
     return painter->DrawCalls();
 }

@@ -26,6 +26,8 @@ public:
     /// Draws the scene off screen and saves it as a PNG.
     void SaveScreenshot(const std::string& path);
 
+    /// Waits until the driver has drawn all that it was given, so that drawing can be timed.
+    void Finish();
     /// Of the last frame.
     int DrawCalls() const;
 
