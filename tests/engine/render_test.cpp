@@ -54,7 +54,11 @@ protected:
 
 TEST_F(RenderTest, DrawsByLayerThenOrderThenTreeAndSkipsWhatIsInactive) {
     const auto addBand = [](float right, Color color, Sorting sorting) -> Sketch& {
-        return AddSketch([=](Painter& painter) { painter.DrawPicture({}, {{0, 0}, {right, 10}}, color); }, sorting);
+        return AddSketch(
+            [=](Painter& painter) {
+                painter.DrawPicture({}, {{0, 0}, {right, 10}}, color);
+            },
+            sorting);
     };
     addBand(10, red, {1, -5});
     addBand(20, green, {0, 3});
@@ -112,7 +116,9 @@ TEST_F(RenderTest, AFullAtlasLosesNothingOfTheFrame) {
 
     AddSketch(
         [](Painter& painter) {
-            const auto blank = [] { return CoverageBitmap{{500, 500}, std::vector<std::uint8_t>(500 * 500)}; };
+            const auto blank = [] {
+                return CoverageBitmap{{500, 500}, std::vector<std::uint8_t>(500 * 500)};
+            };
             for (std::uint64_t key = 0; key < 20; ++key)
                 painter.DrawCoverage(key, blank, {{0, 0}, {5, 5}}, red);
         },

@@ -21,8 +21,9 @@ std::vector<std::size_t> OrderOf(std::u32string_view text, Direction direction) 
 TEST(TextTest, EveryScriptHasGlyphsAndWrapsWithinItsBox) {
     for (const char* text :
          {"Win three battles to reach the next league", "Выиграйте три боя, чтобы подняться выше",
-          "赢得三场战斗即可晋级下一个联赛", "次のリーグに進むには三回勝利しよう", "다음 리그에 오르려면 세 번 승리하세요",
-          "ชนะสามครั้งเพื่อเลื่อนไปยังลีกถัดไป", "अगली लीग में पहुँचने के लिए तीन लड़ाइयाँ जीतें", "נצחו בשלושה קרבות כדי לעלות ליגה",
+          "赢得三场战斗即可晋级下一个联赛", "次のリーグに進むには三回勝利しよう",
+          "다음 리그에 오르려면 세 번 승리하세요", "ชนะสามครั้งเพื่อเลื่อนไปยังลีกถัดไป",
+          "अगली लीग में पहुँचने के लिए तीन लड़ाइयाँ जीतें", "נצחו בשלושה קרבות כדי לעלות ליגה",
           "اربح ثلاث معارك للوصول إلى الدوري التالي", "Donaudampfschifffahrtsgesellschaft"}) {
         SCOPED_TRACE(text);
         EXPECT_TRUE(HasGlyphs(text));

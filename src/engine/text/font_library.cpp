@@ -75,7 +75,10 @@ const Font& FontLibrary::OpenBestMatch(FcPattern* wanted) {
     int weight = FC_WEIGHT_REGULAR;
     FcPatternGetInteger(match.get(), FC_INDEX, 0, &source.faceIndex);
     FcPatternGetInteger(match.get(), FC_WEIGHT, 0, &weight);
-    source.isLight = weight < FC_WEIGHT_DEMIBOLD;
+    // Fontconfig reports a light font as bold when it expects the caller to thicken it.
+    FcBool needsThickening = FcFalse;
+    FcPatternGetBool(match.get(), FC_EMBOLDEN, 0, &needsThickening);
+    source.isLight = needsThickening || weight < FC_WEIGHT_DEMIBOLD;
 
     std::unique_ptr<Font>& font = byFace[{source.path, source.faceIndex}];
     if (!font)

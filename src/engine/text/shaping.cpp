@@ -11,11 +11,14 @@
 namespace engine {
 namespace {
 
-/// A mark must come from its letter's font to be placed on it.
+/// A mark must come from its letter's font to be placed on it. A blank does too, because each change of font
+/// is shaped apart, which is slow.
 std::vector<const Font*> ChooseFonts(std::u32string_view line, const std::string& family) {
     std::vector<const Font*> fonts;
     for (std::size_t index = 0; index < line.size(); ++index) {
-        const bool staysWithLetter = ContinuesCluster(line, index) && fonts.back()->Has(line[index]);
+        const bool isInnerBlank = index > 0 && line[index] == U' ';
+        const bool staysWithLetter =
+            (isInnerBlank || ContinuesCluster(line, index)) && fonts.back()->Has(line[index]);
         fonts.push_back(staysWithLetter ? fonts.back()
                                         : &FontLibrary::Instance().FontFor(line[index], family));
     }
