@@ -119,7 +119,7 @@ TEST_F(RenderTest, AFullAtlasLosesNothingOfTheFrame) {
             const auto blank = [] {
                 return CoverageBitmap{{500, 500}, std::vector<std::uint8_t>(500 * 500)};
             };
-            for (std::uint64_t key = 0; key < 20; ++key)
+            for (std::uint64_t key = 0; key < 12; ++key)
                 painter.DrawCoverage(key, blank, {{0, 0}, {5, 5}}, red);
         },
         {1});

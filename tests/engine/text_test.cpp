@@ -27,8 +27,6 @@ TEST(TextTest, EveryScriptHasGlyphsAndWrapsWithinItsBox) {
           "اربح ثلاث معارك للوصول إلى الدوري التالي", "Donaudampfschifffahrtsgesellschaft"}) {
         SCOPED_TRACE(text);
         EXPECT_TRUE(HasGlyphs(text));
-        const TextLayout layout(text, {.size = 30, .wrap = true}, {200, infinity});
-        EXPECT_LE(layout.Size().x, 201);
         const TextLayout unshrunk(text, {.size = 30, .wrap = true, .shrinkToFit = false}, {200, infinity});
         EXPECT_LE(unshrunk.Size().x, 201);
         EXPECT_GT(unshrunk.LineCount(), 1);

@@ -52,7 +52,7 @@ MeshSummary Summarise(std::span<const Vertex> vertices) {
 
 void GlPainter::BeginFrame(Vec2i screenSize, Color background) {
     batch.BeginFrame(screenSize, background);
-    textures.BeginFrame();
+    textures.BeginFrame(screenSize);
     transform = {};
     opacity = 1;
     clips.assign(1, {{0, 0}, screenSize});

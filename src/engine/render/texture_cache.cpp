@@ -11,16 +11,21 @@
 namespace engine {
 namespace {
 
-constexpr int firstAtlasSide = 2048;
+/// The atlas starts at this size and grows in height by as much.
+constexpr Vec2i atlasStep{2048, 1024};
 constexpr int largestSide = 4096;
 /// An atlas that fills again within this many frames is too small for what is on the screen.
 constexpr int thrashingFrames = 10;
-/// How many pixels the textures of their own may hold before the idle ones go.
-constexpr int ownTexturesBudget = 3'000'000;
+/// How many screens' worth of pixels the textures of their own may hold before the idle ones go.
+constexpr float ownTexturesBudget = 2.5f;
+/// A small window is budgeted for as one of this many pixels.
+constexpr float leastScreenArea = 1280 * 720;
 
 // Sizes go up in steps of the root of 2, and a raster serves a range of sizes wider than a step, so that a
 // picture that pulses or grows is rasterised a few times at most.
 constexpr float smallestSide = 20;
+/// From here on the steps are half as wide, to save memory.
+constexpr float largeSide = 640;
 constexpr float mostMagnification = 1.06f;
 constexpr float mostMinification = 1.9f;
 /// A picture that is stretched along one axis is rasterised no finer than this many times the other.
@@ -33,15 +38,21 @@ float WantedLongSide(Picture picture, Vec2 sizeOnScreen) {
            std::min(std::max(scale.x, scale.y), mostAnisotropy * std::min(scale.x, scale.y));
 }
 
-int StepAbove(float side) {
-    const float halfOctaves = std::ceil(2 * std::log2(side / mostMagnification / smallestSide));
-    return static_cast<int>(std::ceil(smallestSide * std::exp2(halfOctaves / 2)));
+/// No raster has more pixels than the screen: what is larger still is mostly out of sight, or a soft glow.
+int LongestSideWithin(Picture picture, float area) {
+    const Vec2 size = picture.Size();
+    return static_cast<int>(std::sqrt(area * std::max(size.x / size.y, size.y / size.x)));
 }
 
-bool SuitsAtlas(Vec2i size, Vec2i atlasSize) {
-    constexpr int largestShare = 16;
-    return size.x <= atlasSize.x / 2 && size.y <= atlasSize.y / 4 &&
-           size.x * size.y <= atlasSize.x * atlasSize.y / largestShare;
+int StepAbove(float side) {
+    const float stepsPerOctave = side > largeSide ? 4 : 2;
+    const float steps = std::ceil(stepsPerOctave * std::log2(side / mostMagnification / smallestSide));
+    return static_cast<int>(std::ceil(smallestSide * std::exp2(steps / stepsPerOctave)));
+}
+
+bool SuitsAtlas(Vec2i size) {
+    constexpr int largestArea = 400 * 400;
+    return size.x <= atlasStep.x / 2 && size.y <= atlasStep.y / 2 && size.x * size.y <= largestArea;
 }
 
 /// A box of pixels as a share of their bitmap, with y pointing up.
@@ -55,11 +66,12 @@ Rect PartOf(const PixelBox& box, Vec2 wholeSize) {
 
 TextureCache::TextureCache(Batch& batch)
     : batch(batch), maxSide(std::min(largestSide, GlTexture::MaxSide())),
-      atlas(std::make_unique<GlTexture>(Vec2i(firstAtlasSide))), packer(atlas->Size()) {
+      atlas(std::make_unique<GlTexture>(atlasStep)), packer(atlas->Size()) {
     StartAtlas();
 }
 
-void TextureCache::BeginFrame() {
+void TextureCache::BeginFrame(Vec2 screenSize) {
+    screenArea = std::max(screenSize.x * screenSize.y, leastScreenArea);
     std::erase_if(paintedTextures, [](const PaintedTexture& painted) { return painted.source.expired(); });
     if (std::exchange(hasNewOwnTextures, false))
         DropIdleTextures();
@@ -67,8 +79,8 @@ void TextureCache::BeginFrame() {
 }
 
 const Region& TextureCache::OfPicture(Picture picture, Vec2 sizeOnScreen, PictureUse use) {
-    const float wanted =
-        std::min(std::max(smallestSide, WantedLongSide(picture, sizeOnScreen)), static_cast<float>(maxSide));
+    const int limit = std::min(maxSide, LongestSideWithin(picture, screenArea));
+    const float wanted = std::min<float>(std::max(smallestSide, WantedLongSide(picture, sizeOnScreen)), limit);
     std::vector<Raster>& known = rasters[&picture.Key()];
     Raster* best = nullptr;
     for (Raster& raster : known)
@@ -76,7 +88,7 @@ const Region& TextureCache::OfPicture(Picture picture, Vec2 sizeOnScreen, Pictur
             raster.longSide <= wanted * mostMinification && (!best || raster.longSide < best->longSide))
             best = &raster;
     if (!best)
-        best = &known.emplace_back(MakeRaster(picture, std::min(StepAbove(wanted), maxSide), use));
+        best = &known.emplace_back(MakeRaster(picture, std::min(StepAbove(wanted), limit), use));
     best->lastFrame = frame;
     return best->region;
 }
@@ -111,7 +123,7 @@ TextureCache::Raster TextureCache::MakeRaster(Picture picture, int longSide, Pic
     const PixelBox box = use == PictureUse::Whole ? bitmap.InkedBox() : PixelBox{{0, 0}, size};
 
     Raster raster{.longSide = longSide, .use = use};
-    if (use != PictureUse::Repeating && SuitsAtlas(box.size, atlas->Size())) {
+    if (use != PictureUse::Repeating && SuitsAtlas(box.size)) {
         raster.region = AddToAtlas(bitmap, box);
     } else {
         raster.ownTexture = box.size == size ? std::make_unique<GlTexture>(bitmap)
@@ -143,9 +155,8 @@ void TextureCache::MakeRoomInAtlas() {
     batch.Flush();
     const bool isThrashing = lastFullFrame && frame - *lastFullFrame < thrashingFrames;
     lastFullFrame = frame;
-    if (const Vec2i size = atlas->Size(); isThrashing && size.y < maxSide)
-        atlas = std::make_unique<GlTexture>(size.x < maxSide ? Vec2i{size.x * 2, size.y}
-                                                             : Vec2i{size.x, size.y * 2});
+    if (const int height = atlas->Size().y + atlasStep.y; isThrashing && height <= maxSide)
+        atlas = std::make_unique<GlTexture>(Vec2i{atlasStep.x, height});
     coverages.clear();
     for (auto& [key, known] : rasters)
         std::erase_if(known, [](const Raster& raster) { return !raster.ownTexture; });
@@ -170,7 +181,7 @@ void TextureCache::DropIdleTextures() {
     int keptArea = 0;
     for (const auto& [lastFrame, area] : framesAndAreas) {
         keptArea += area;
-        if (keptArea <= ownTexturesBudget || lastFrame == frame)
+        if (keptArea <= ownTexturesBudget * screenArea || lastFrame == frame)
             continue;
         for (auto& [key, known] : rasters)
             std::erase_if(known, [limit = lastFrame](const Raster& raster) {

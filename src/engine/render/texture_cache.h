@@ -37,7 +37,7 @@ public:
     explicit TextureCache(Batch& batch);
 
     /// Drops the textures that have been idle longest, when there are too many.
-    void BeginFrame();
+    void BeginFrame(Vec2 screenSize);
 
     const Region& OfPicture(Picture picture, Vec2 sizeOnScreen, PictureUse use);
     const Region& OfCoverage(std::uint64_t key, const std::function<CoverageBitmap()>& rasterise);
@@ -71,6 +71,7 @@ private:
     std::unique_ptr<GlTexture> atlas;
     ShelfPacker packer;
     Region white;
+    float screenArea = 0;
     int frame = 0;
     std::optional<int> lastFullFrame;
 
