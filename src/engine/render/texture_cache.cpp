@@ -51,7 +51,7 @@ int StepAbove(float side) {
 }
 
 bool SuitsAtlas(Vec2i size) {
-    constexpr int largestArea = 400 * 400;
+    constexpr int largestArea = 460 * 460;
     return size.x <= atlasStep.x / 2 && size.y <= atlasStep.y / 2 && size.x * size.y <= largestArea;
 }
 
@@ -80,7 +80,8 @@ void TextureCache::BeginFrame(Vec2 screenSize) {
 
 const Region& TextureCache::OfPicture(Picture picture, Vec2 sizeOnScreen, PictureUse use) {
     const int limit = std::min(maxSide, LongestSideWithin(picture, screenArea));
-    const float wanted = std::min<float>(std::max(smallestSide, WantedLongSide(picture, sizeOnScreen)), limit);
+    const float wanted =
+        std::min<float>(std::max(smallestSide, WantedLongSide(picture, sizeOnScreen)), limit);
     std::vector<Raster>& known = rasters[&picture.Key()];
     Raster* best = nullptr;
     for (Raster& raster : known)
