@@ -48,6 +48,7 @@ void Node::SetParent(Node& newParent) {
     parent->children.push_back(this);
     InvalidateTransform();
     RefreshActive();
+    NotifyMoved();
 }
 
 int Node::SiblingIndex() const {
@@ -61,6 +62,7 @@ void Node::SetSiblingIndex(int index) {
     std::vector<Node*>& siblings = parent->children;
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
+    NotifyMoved();
 }
 
 void Node::SetActive(bool value) {
@@ -96,6 +98,11 @@ void Node::RefreshActive() {
         components[i]->RefreshActive();
     for (std::size_t i = 0; i < children.size(); ++i)
         children[i]->RefreshActive();
+}
+
+void Node::NotifyMoved() {
+    for (std::size_t i = 0; i < components.size(); ++i)
+        components[i]->OnMovedInTree();
 }
 
 void Node::NotifyDestroyed() {

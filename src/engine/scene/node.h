@@ -107,6 +107,7 @@ private:
 
     void Adopt(std::unique_ptr<Component> component, std::array<bool, stepCount> wantedSteps);
     void RefreshActive();
+    void NotifyMoved();
     void NotifyDestroyed();
     void InvalidateTransform();
 

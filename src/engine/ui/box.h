@@ -40,6 +40,8 @@ public:
     Color trackColor;
 };
 
+/// A convex shape whose colour runs from `bottom` to `top`. Its edges are not smoothed.
+void DrawConvex(Painter& painter, const std::vector<Vec2>& outline, Color bottom, Color top);
 /// Draws what a `Box` draws, for widgets of one's own.
 void DrawBox(Painter& painter, const Rect& box, Color color, const BoxStyle& style);
 

@@ -41,8 +41,6 @@ private:
         double since = 0;
     };
 
-    bool Covers(Vec2 screen) const;
-
     Glide depression;
     Glide highlight;
 };

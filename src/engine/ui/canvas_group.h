@@ -16,6 +16,14 @@ public:
     bool blocksRaycasts = true;
 };
 
+/// What the enabled groups at and above a node come to together.
+struct GroupState {
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+};
+
+GroupState GroupStateOf(const Node& node);
 /// Whether the node is active and no group at or above it is transparent.
 bool IsShown(const Node& node);
 /// Whether it is shown and every group at or above it lets it take input.

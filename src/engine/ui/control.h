@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/widget.h"
 
 namespace engine {
@@ -17,7 +18,7 @@ public:
     Control() { blocksInput = true; }
 
     /// Whether it is active, shown and interactable, as are the groups above it.
-    bool IsInteractable() const;
+    bool IsInteractable() const { return interactable && IsActive() && TakesInput(GetNode()); }
 
     virtual void OnPointerDown(const Pointer&) {}
     virtual void OnDrag(const Pointer&) {}

@@ -13,7 +13,7 @@ struct KeyEvent;
 class InputField : public Control {
 public:
     /// A limit of 0 is none.
-    explicit InputField(Text& label, int characterLimit = 0) : characterLimit(characterLimit), label(label) {}
+    explicit InputField(Text& label, int characterLimit = 0);
 
     const std::string& GetText() const { return label.GetText(); }
     void SetText(std::string value);
@@ -26,7 +26,6 @@ public:
     void Type(const std::string& characters);
     void Press(const KeyEvent& key);
 
-    void Draw(Painter& painter) const override;
     void OnPointerUp(const Pointer& pointer) override;
     bool KeepsDrag() const override { return false; }
 
@@ -35,6 +34,8 @@ public:
     int characterLimit;
 
 private:
+    class Caret;
+
     Text& label;
     std::string textBeforeEdit;
     bool isEditing = false;

@@ -78,11 +78,15 @@ private:
 
 /// What the node's elements ask for together; none of the values is negative.
 LayoutSizes MeasureLayout(const RectTransform& rect, Axis axis);
+/// Whether it has a length of its own, which a group should not stretch.
+bool HasOwnLength(const RectTransform& rect, Axis axis);
 bool IsIgnoredByLayout(const Node& node);
 /// The active children that a group on this node should place.
 std::vector<RectTransform*> LayoutChildren(const Node& node);
 
 void MarkLayoutForRebuild(Node& node);
+/// Lays out the groups from `root` downward; for the system.
+void RebuildLayout(Node& root);
 /// Finishes all pending layout now, for code that needs the places at once.
 void ForceLayout();
 

@@ -11,7 +11,7 @@ class LayoutGroup : public Component, public ILayoutElement, public ILayoutGroup
 public:
     void CalculateLayoutInputHorizontal() override { sizes[0] = Measure(Axis::Horizontal); }
     void CalculateLayoutInputVertical() override { sizes[1] = Measure(Axis::Vertical); }
-    LayoutSizes GetLayoutSizes(Axis axis) const override { return sizes[static_cast<int>(axis)]; }
+    LayoutSizes GetLayoutSizes(Axis axis) const override { return sizes[IndexOf(axis)]; }
     void SetLayoutHorizontal() override { Arrange(Axis::Horizontal); }
     void SetLayoutVertical() override { Arrange(Axis::Vertical); }
 

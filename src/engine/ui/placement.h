@@ -8,6 +8,11 @@ enum class Axis { Horizontal, Vertical };
 enum class Anchor { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 enum class Edge { Left, Top, Right, Bottom };
 
+/// The component of a `Vec2` that lies along the axis.
+constexpr int IndexOf(Axis axis) {
+    return axis == Axis::Horizontal ? 0 : 1;
+}
+
 /// From (0, 0) at the bottom left to (1, 1) at the top right.
 Vec2 PointOf(Anchor anchor);
 

@@ -29,12 +29,13 @@ public:
 
     Vec2 Size() const { return size; }
     /// In its own node's space, where the pivot is the origin.
-    Rect LocalRect() const { return {-placement.pivot * size, (1.f - placement.pivot) * size}; }
+    const Rect& LocalRect() const { return localRect; }
     /// The upright box round it, in canvas units and in screen pixels.
     Rect WorldRect() const;
     Rect ScreenRect() const;
     Vec2 ScreenToLocal(Vec2 screen) const;
     Vec2 LocalToScreen(Vec2 local) const;
+    bool CoversScreenPoint(Vec2 screen) const;
 
     /// Moves the pivot to a point of the parent's space, of the canvas or of the screen.
     void SetLocalPosition(Vec2 local);
@@ -60,13 +61,19 @@ private:
     void OnMovedInTree() override;
 
     Rect ParentBox() const;
+    Vec2 AnchorSpan() const;
     void Resolve();
+    void ResolveChildren();
 
     Placement placement;
     Vec2 size{0, 0};
+    Rect localRect;
     Vec2 ownSize{0, 0};
     Ref<RectTransform> parentRect;
 };
+
+/// The upright box round a transformed one.
+Rect BoundsOf(const Rect& box, const Transform& transform);
 
 /// The node's rectangle. A node without one gets one that fills its parent.
 RectTransform& RectOf(Node& node);

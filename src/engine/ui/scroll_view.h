@@ -51,6 +51,8 @@ private:
     float grip = 0;
     float lastOffset = 0;
     float velocity = 0;
+    /// What the wheel has asked for and is still to be scrolled.
+    float wheelDistance = 0;
 };
 
 } // namespace engine

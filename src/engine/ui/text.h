@@ -41,11 +41,11 @@ public:
 private:
     struct Shaped;
 
-    const Shaped& Shape() const;
+    void Invalidate();
 
     std::string text;
     LabelStyle style;
-    mutable std::unique_ptr<Shaped> shaped;
+    std::unique_ptr<Shaped> shaped;
 };
 
 } // namespace engine

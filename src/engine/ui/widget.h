@@ -9,6 +9,8 @@ class Painter;
 
 /// How a node and all below it are drawn, on top of their transforms.
 struct Appearance {
+    void ScaleAbout(Vec2 point, float factor);
+
     /// In the node's own space.
     Transform transform;
     float opacity = 1;
