@@ -1,0 +1,17 @@
+#include "shell/localization/tr.h"
+
+#include "engine/ui/text.h"
+#include "shell/localization/localized_text.h"
+
+namespace game {
+
+engine::kit::Caption Tr(const std::string& key) {
+    return {Translate(key), [key](engine::Text& text) { text.GetNode().Add<LocalizedText>(key, text); }};
+}
+
+std::string Translate(const std::string& key) {
+    LocalizationManager* manager = LocalizationManager::FindInstance();
+    return manager ? manager->GetLocalizationString(key) : key;
+}
+
+} // namespace game
