@@ -32,7 +32,8 @@ protected:
     }
 
     kit::ScrollParts AddList(Axis axis) {
-        const kit::ScrollParts list = kit::Scroll(screen, {.at = Sized({400, 400}), .axis = axis, .spacing = 0});
+        const kit::ScrollParts list =
+            kit::Scroll(screen, {.at = Sized({400, 400}), .axis = axis, .spacing = 0});
         for (int i = 0; i < 10; ++i)
             AddButton(list.content, std::to_string(i), Sized({200, 200}));
         RunFrames(1);
@@ -65,7 +66,8 @@ testing::AssertionResult IsNear(Vec2 actual, Vec2 expected) {
 
 TEST_F(UiTest, TapsLandWhereButtonsLookOnNarrowAndWideScreens) {
     AddButton(screen, "a", At(Anchor::TopLeft, {30, -30}, {300, 150}));
-    AddButton(kit::Group(screen, "strip", Along(Edge::Bottom, 210, {30, 0})), "b", At(Anchor::Right, {0, 0}, {300, 150}));
+    AddButton(kit::Group(screen, "strip", Along(Edge::Bottom, 210, {30, 0})), "b",
+              At(Anchor::Right, {0, 0}, {300, 150}));
 
     const struct {
         Vec2 screenSize;

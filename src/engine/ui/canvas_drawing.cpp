@@ -1,6 +1,7 @@
 #include "engine/ui/canvas_drawing.h"
 
 #include "engine/core/log.h"
+#include "engine/render/bounds.h"
 #include "engine/render/drawable.h"
 #include "engine/render/painter.h"
 #include "engine/ui/canvas.h"

@@ -4,7 +4,7 @@ namespace engine::kit {
 namespace {
 
 constexpr BoxStyle panelStyle{
-    .radius = 40, .border = theme::outline, .lip = 12, .relief = 0.16f, .shadow = 12};
+    .radius = 40, .border = theme::outline, .lip = 12, .relief = 0.3f, .shadow = 12};
 constexpr BoxStyle cardStyle{.radius = 26, .border = 5, .lip = 8, .relief = 0.3f, .shadow = 6};
 constexpr BoxStyle wellStyle{.radius = 20, .relief = -0.4f};
 constexpr BoxStyle glassStyle{.radius = infinity, .border = 3, .borderColor = theme::white.WithAlpha(0.16f)};

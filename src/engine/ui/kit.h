@@ -268,6 +268,8 @@ struct StickDef {
     Vec2 size{280, 280};
     /// On the handle.
     Picture icon;
+    /// The handle is white, so a white icon needs a tint, such as `theme::card`.
+    Color iconColor = theme::white;
 };
 
 struct StickParts {

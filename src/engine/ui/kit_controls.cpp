@@ -11,7 +11,7 @@ constexpr float buttonLip = 13;
 constexpr float buttonTravel = 9;
 constexpr BoxStyle buttonStyle{
     .radius = 28, .border = theme::outline, .lip = buttonLip, .relief = 0.42f, .gloss = 0.3f, .shadow = 7};
-constexpr float disabledFaceOpacity = 0.6f;
+constexpr Color disabledVeil = theme::disabled.WithAlpha(0.42f);
 
 /// A button's slab. Its top sinks into its lip, it lights up under the mouse and is grey while disabled.
 class ButtonPlate : public Box {
@@ -66,8 +66,20 @@ public:
 
     void Adjust(Appearance& appearance) const override {
         appearance.transform.origin.y -= buttonTravel * button.Depression();
+    }
+
+private:
+    const engine::Button& button;
+};
+
+/// Dulls what is written on a disabled button. Fading it instead would let its outlines show through.
+class ButtonVeil : public Widget {
+public:
+    explicit ButtonVeil(const engine::Button& button) : button(button) {}
+
+    void Draw(Painter& painter) const override {
         if (!button.interactable)
-            appearance.opacity *= disabledFaceOpacity;
+            painter.DrawRoundedBox(GetRect().LocalRect(), buttonStyle.radius - theme::outline, disabledVeil);
     }
 
 private:
@@ -153,6 +165,7 @@ ButtonParts Button(Node& parent, const ButtonDef& def) {
     constexpr float edge = theme::outline;
     Node& face = Group(node, "face", Fill({edge, edge, edge, edge + buttonLip}));
     face.Add<ButtonFace>(button);
+    Group(node, "veil", RectOf(face).GetPlacement()).Add<ButtonVeil>(button);
     Node& content = def.iconSide == IconSide::Above
                         ? Column(face, {.name = "content", .spacing = 0, .padding = {10, 4}})
                         : Row(face, {.name = "content", .spacing = 12, .padding = {16, 0}});
@@ -198,7 +211,8 @@ StickParts Stick(Node& parent, const StickDef& def) {
 
     Box& knob = Knob(ring, std::min(def.size.x * 0.46f, def.size.y * 0.92f));
     if (def.icon)
-        Icon(knob.GetNode(), {.at = Between({0.19f, 0.22f}, {0.81f, 0.84f}), .picture = def.icon});
+        Icon(knob.GetNode(),
+             {.at = Between({0.19f, 0.22f}, {0.81f, 0.84f}), .picture = def.icon, .color = def.iconColor});
     return {node, {RectOf(ring), knob.GetRect()}};
 }
 

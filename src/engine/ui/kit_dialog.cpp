@@ -20,9 +20,8 @@ public:
     void Draw(Painter& painter) const override {
         DrawTail(painter, -1);
         DrawTail(painter, 1);
-        DrawBox(
-            painter, GetRect().LocalRect(), color,
-            {.radius = 18, .border = theme::outline, .lip = 10, .relief = 0.5f, .gloss = 0.16f, .shadow = 8});
+        DrawBox(painter, GetRect().LocalRect(), color,
+                {.radius = 12, .border = theme::outline, .lip = 10, .relief = 0.5f, .shadow = 8});
     }
 
 private:
@@ -40,11 +39,8 @@ private:
         const Color foldColor = Lerp(theme::Darker(color, 1), theme::ink, 0.5f);
         DrawConvex(painter, {at(-0.4f, -0.18f), at(-0.05f, 0.05f), at(-0.4f, 0.05f)}, foldColor, foldColor);
 
-        constexpr float width = theme::outline;
-        for (std::size_t i = 0; i < outline.size(); ++i) {
-            painter.DrawLine(outline[i], outline[(i + 1) % outline.size()], width, theme::ink);
-            painter.DrawRoundedBox(Rect::Around(outline[i], {width, width}), width / 2, theme::ink);
-        }
+        for (std::size_t i = 0; i < outline.size(); ++i)
+            painter.DrawLine(outline[i], outline[(i + 1) % outline.size()], theme::outline, theme::ink);
     }
 };
 
@@ -78,13 +74,9 @@ class CloseMark : public Widget {
 public:
     void Draw(Painter& painter) const override {
         const Vec2 centre = GetRect().LocalRect().Center();
-        for (const auto& [width, color] : {std::pair{22.f, theme::ink}, {12.f, theme::white}}) {
-            for (const Vec2& arm : {Vec2{14, 14}, Vec2{14, -14}}) {
+        for (const auto& [width, color] : {std::pair{22.f, theme::ink}, {12.f, theme::white}})
+            for (const Vec2& arm : {Vec2{14, 14}, Vec2{14, -14}})
                 painter.DrawLine(centre - arm, centre + arm, width, color);
-                for (const Vec2& end : {centre - arm, centre + arm})
-                    painter.DrawRoundedBox(Rect::Around(end, {width, width}), width / 2, color);
-            }
-        }
     }
 };
 

@@ -1,5 +1,6 @@
 #include "engine/ui/rect_transform.h"
 
+#include "engine/render/bounds.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
 
@@ -73,8 +74,9 @@ Vec2 RectTransform::LocalToScreen(Vec2 local) const {
 }
 
 bool RectTransform::CoversScreenPoint(Vec2 screen) const {
-    // The first test keeps out a rectangle scaled to nothing, whose inverse takes every point to its pivot.
-    return ScreenRect().Contains(screen) && localRect.Contains(ScreenToLocal(screen));
+    // The inverse of a node that is scaled to nothing takes every point to its pivot.
+    const Transform& toWorld = GetNode().LocalToWorld();
+    return Cross(toWorld.xAxis, toWorld.yAxis) != 0 && localRect.Contains(ScreenToLocal(screen));
 }
 
 void RectTransform::SetLocalPosition(Vec2 local) {
@@ -160,14 +162,6 @@ void RectTransform::ResolveChildren() {
     for (Node* child : GetNode().Children())
         if (auto* rect = child->Get<RectTransform>())
             rect->Resolve();
-}
-
-Rect BoundsOf(const Rect& box, const Transform& transform) {
-    const Vec2 first = transform.Apply(box.min);
-    return Rect{first, first}
-        .Including(transform.Apply(box.max))
-        .Including(transform.Apply({box.min.x, box.max.y}))
-        .Including(transform.Apply({box.max.x, box.min.y}));
 }
 
 RectTransform& RectOf(Node& node) {

@@ -72,9 +72,6 @@ private:
     Ref<RectTransform> parentRect;
 };
 
-/// The upright box round a transformed one.
-Rect BoundsOf(const Rect& box, const Transform& transform);
-
 /// The node's rectangle. A node without one gets one that fills its parent.
 RectTransform& RectOf(Node& node);
 RectTransform& RectOf(const Component& component);

@@ -1,6 +1,7 @@
 #include "engine/ui/scroll_view.h"
 
 #include "engine/core/time.h"
+#include "engine/render/bounds.h"
 #include "engine/ui/layout.h"
 
 #include <algorithm>

@@ -14,7 +14,10 @@ Color Darker(Color color, float amount) {
 
 Color Lighter(Color color, float amount) {
     const Color rest = white - color;
-    return Lerp(color, Lerp(white - rest * rest, white, 0.2f), amount).WithAlpha(color.a);
+    // Only bright colours get some white as well: it would turn a dark one grey.
+    const float brightness = (color.r + color.g + color.b) / 3;
+    return Lerp(color, Lerp(white - rest * rest, white, 0.45f * brightness * brightness), amount)
+        .WithAlpha(color.a);
 }
 
 } // namespace engine::theme

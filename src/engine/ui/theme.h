@@ -29,7 +29,7 @@ inline constexpr Color disabled = Color::Hex(0x7c85ad);
 /// Behind figures that float over the world.
 inline constexpr Color glass = ink.WithAlpha(0.74f);
 /// Behind a dialog.
-inline constexpr Color dim = Color::Hex(0x0d1128, 0.74f);
+inline constexpr Color dim = Color::Hex(0x0b0e24, 0.8f);
 
 inline constexpr float titleText = 64;
 inline constexpr float headingText = 50;
