@@ -28,7 +28,7 @@ private:
 
     Mirthwell::Gorsefield::Shovel& shovel;
     std::queue<Request> digQueue;
-    bool isProcessingQueue = false;
+    engine::Routine queueRoutine;
 };
 
 } // namespace game

@@ -23,4 +23,7 @@ inline engine::Rect BoundsOf(Vec2 p1, Vec2 p2) {
     return engine::Rect{p1, p1}.Including(p2);
 }
 
+/// That of every edge, by its first point. Edges whose boxes are apart cannot meet.
+std::vector<engine::Rect> EdgeBounds(const Polygon& polygon);
+
 } // namespace Mirthwell::Dll::Trov::Lines

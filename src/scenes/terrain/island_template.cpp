@@ -1,0 +1,77 @@
+#include "scenes/terrain/island_template.h"
+
+#include "contracts/layers.h"
+#include "engine/core/data.h"
+#include "terrain/polygon/terrain_2d.h"
+
+namespace game {
+namespace {
+
+namespace Trov = Mirthwell::Dll::Trov;
+using Mirthwell::Gorsefield::Shovel;
+using Mirthwell::Gorsefield::Terrain2D;
+
+engine::Data TerrainData() {
+    return engine::Data::Load("data/terrain.json");
+}
+
+float Positive(const engine::Data& value) {
+    value.Require(value.Float() > 0, "must be above 0");
+    return value.Float();
+}
+
+engine::Material MaterialOf(Picture picture) {
+    return picture ? engine::Material{picture, picture.Size() / Picture::pixelsPerUnit} : engine::Material{};
+}
+
+Terrain2D::Settings PieceSettings(const IslandDef& def) {
+    const engine::Data data = TerrainData()["piece"];
+    const engine::Material face = MaterialOf(def.fill);
+    const engine::Material edge = MaterialOf(def.edge);
+    return {
+        .canBeDug = def.canBeDug,
+        .face = face,
+        .edge = edge,
+        .sorting = {sorting::ground},
+        .strip = {.edgesWidth = edge.tileSize.y,
+                  .edgesOffset = Positive(data["edgeOverhang"]) - edge.tileSize.y / 2,
+                  .edgesUAxisScale = 1 / edge.tileSize.x,
+                  .edgesUVMapping = data["edgeMapping"].Enum<Trov::UVMappingMethod>()},
+        .UVScale = 1 / face.tileSize.x,
+        .minArea = Positive(data["minArea"]),
+        .minEdgeLength = Positive(data["minEdgeLength"]),
+        .equipCopy =
+            [ground = def.ground](Terrain2D& copy) { copy.GetNode().Add<Ground>(copy.Collider(), ground); },
+    };
+}
+
+} // namespace
+
+Ground::Settings DefaultGroundSettings() {
+    const engine::Data data = TerrainData()["ground"];
+    return {.step = Positive(data["step"]),
+            .spawnDistance = Positive(data["spawnDistance"]),
+            .spawnOffset = data["spawnOffset"].Float(),
+            .waterDistance = data["waterDistance"].Float(),
+            .dotUpLimiter = data["dotUpLimiter"].Float()};
+}
+
+Ground& BuildIsland(Node& parent, const IslandDef& def) {
+    Trov::Polygon outline = def.outline;
+    if (Trov::Polygons::IsClockwise(outline))
+        Trov::Polygons::Reverse(outline);
+
+    Node& node = parent.AddChild("island");
+    node.SetLayer(layers::ground);
+    Terrain2D& piece = node.Add<Terrain2D>(std::move(outline), PieceSettings(def));
+    return node.Add<Ground>(piece.Collider(), def.ground);
+}
+
+Digging BuildDigging(Node& parent) {
+    Trov::Core& core = parent.AddChild("terrain_core").Add<Trov::Core>();
+    Node& node = parent.AddChild("shovel");
+    Shovel& shovel = node.Add<Shovel>(TerrainData()["shovelSegments"].Int());
+    return {core, node.Add<ShovelBehaviour>(shovel)};
+}
+
+} // namespace game
