@@ -6,21 +6,18 @@
 //     using namespace engine::kit; // also brings At, Sized, Fill, Along, Between, Anchor, Edge and theme
 //
 //     Node& screen = Screen(root, "lobby", 10);
-//     auto battle = kit::Button(screen, {.name = "battle", .at = At(Anchor::BottomRight, {-32, 32}, {480,
-//     180}),
-//                                        .caption = Tr("BATTLE"), .color = theme::gold, .icon =
-//                                        "icons/swords"});
+//     auto battle = kit::Button(screen, {.name = "battle",
+//                                        .at = At(Anchor::BottomRight, {-32, 32}, {480, 180}),
+//                                        .caption = Tr("BATTLE"),
+//                                        .color = theme::gold});
 //     battle.button.onClick.Subscribe(menu, &Menu::Start);
-//     Badge(battle.node);
-//     Text& coins = Counter(screen, {.at = At(Anchor::TopRight, {-32, -36}, {280, 72}), .icon =
-//     "icons/coin"}).label;
+//     Counter(screen, {.at = At(Anchor::TopRight, {-32, -36}, {280, 72}), .icon = "icons/coin"});
 //
 //     auto quit = Dialog(screen, {.name = "quit", .size = {900, 520}, .title = Tr("GIVE UP?")});
-//     Label(quit.body, {.at = Along(Edge::Top, 160), .caption = Tr("The match will be lost."), .wrap =
-//     true}); Node& answers = Row(quit.body, {.at = Along(Edge::Bottom, 120), .spacing = 32});
-//     kit::Button(answers, {.name = "no", .at = Sized({320, 120}), .caption = Tr("NO")});
-//     kit::Button(answers, {.name = "yes", .at = Sized({320, 120}), .caption = Tr("YES"), .color =
-//     theme::red});
+//     Label(quit.body, {.at = Along(Edge::Top, 160), .caption = warning, .wrap = true});
+//     Node& answers = Row(quit.body, {.at = Along(Edge::Bottom, 120), .spacing = 32});
+//     kit::Button(answers, {.name = "no", .caption = Tr("NO")});
+//     kit::Button(answers, {.name = "yes", .caption = Tr("YES"), .color = theme::red});
 //
 //     auto list = Scroll(screen, {.at = Along(Edge::Bottom, 300), .axis = Axis::Horizontal, .padding = 32});
 //     Box& cell = Card(list.content, {.at = Sized({240, 240})});
