@@ -4,7 +4,7 @@
 #include "engine/core/data.h"
 #include "engine/engine.h"
 #include "engine/platform/frame_pacer.h"
-#include "engine/platform/screen_size.h"
+#include "engine/platform/muted_stderr.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -33,8 +33,8 @@ void OfferKeyboard(bool isWanted) {
 } // namespace
 
 MainLoop::MainLoop(Engine& engine, GlWindow& window) : engine(engine), window(window) {
-    SDL_SetWindowMinimumSize(window.Handle(), smallestScreen.x, smallestScreen.y);
     MeasureWindow();
+    const MutedStderr muted;
     AudioMixer::Instance().OpenDevice();
 }
 

@@ -1,14 +1,16 @@
 #include "engine/render/gl_window.h"
 
+#include "engine/platform/muted_stderr.h"
+#include "engine/platform/screen_size.h"
+
 #include <SDL.h>
 #include <fmt/core.h>
 
 namespace engine {
 namespace {
 
-constexpr Vec2i smallestWindow{480, 270};
-
 void StartVideo(bool hidden) {
+    const MutedStderr muted;
     if (hidden)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
@@ -59,7 +61,7 @@ GlWindow::GlWindow(const Settings& settings) {
             reason));
     }
     if (!settings.hidden) {
-        SDL_SetWindowMinimumSize(window, smallestWindow.x, smallestWindow.y);
+        SDL_SetWindowMinimumSize(window, smallestScreen.x, smallestScreen.y);
         SDL_GL_SetSwapInterval(1);
     }
 }
