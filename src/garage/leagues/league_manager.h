@@ -6,7 +6,7 @@
 namespace game {
 
 class IAnalytic;
-class SaveDataCallbacks;
+struct SaveDataCallbacks;
 
 /// Turns the player's cups into a rank on the ladder, saves the progress, and opens team mode and the
 /// league explanation when their time has come.

@@ -5,7 +5,7 @@
 namespace game {
 
 class NamesManager;
-class SaveDataCallbacks;
+struct SaveDataCallbacks;
 class Vehicle;
 
 /// Deals nicknames to bots, and keeps the player's own name on the vehicle and in the save.

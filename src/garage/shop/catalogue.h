@@ -6,8 +6,8 @@
 
 namespace game {
 
-class CarItem;
-class ShopItem;
+struct CarItem;
+struct ShopItem;
 
 /// The equipped item of each type.
 using EquippedItems = std::map<ItemType, ShopItem*>;

@@ -7,6 +7,7 @@ namespace game {
 
 class GamePlaySaveCallbacks;
 class ICurrencyManager;
+class RewardSaveCallbacks;
 
 /// Pays gold for an ad. Some claims in a row lock the offer for a while; a pause forgets them.
 class GoldRewardManager : public engine::Component {
@@ -38,7 +39,7 @@ private:
 
     Settings settings;
     RewardCoinsCallbacks rewardCallbacks;
-    GamePlaySaveCallbacks* saveCallbacks = nullptr;
+    RewardSaveCallbacks* saveCallbacks = nullptr;
     ICurrencyManager* currencyManager = nullptr;
 
     int goldReward = 0;

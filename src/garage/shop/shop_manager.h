@@ -9,8 +9,8 @@ namespace game {
 
 class GoldRewardManager;
 class ICurrencyManager;
-class SaveDataCallbacks;
-class SkinData;
+struct SaveDataCallbacks;
+struct SkinData;
 class UpgradeCarManager;
 
 /// The garage's rules: which items are offered, owned and equipped, and how they are bought or claimed for
@@ -65,14 +65,14 @@ private:
     void CountRewardedView(ShopItem& item);
     void OnUpgradeItem(ShopItem& item);
 
-    bool EnoughtCoins(ItemType type, const std::string& id) const;
+    bool EnoughtCoins(const ShopItem& item) const;
     bool CanBuyItemRewarded(const ShopItem& item) const;
     bool CheckCanBuySkins(ItemType type) const;
     bool CheckAllCanBuySkins() const;
 
     GoldRewardManager& goldRewardManager;
     std::optional<Collaborators> with;
-    std::unique_ptr<ShopCallbacks> shopCallbacks;
+    std::optional<ShopCallbacks> shopCallbacks;
 
     /// The league for which the offer was last worked out.
     int playerLeague = -1;

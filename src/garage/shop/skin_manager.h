@@ -6,7 +6,7 @@ namespace game {
 
 class CarPart;
 class ICurrencyManager;
-class SaveDataCallbacks;
+struct SaveDataCallbacks;
 class ShopManager;
 class Vehicle;
 struct LeagueCallbacks;

@@ -7,7 +7,8 @@ namespace game {
 
 class CarPart;
 class ICurrencyManager;
-class SaveDataCallbacks;
+struct SaveDataCallbacks;
+enum class CarPartType;
 
 /// Knows what a part's level means in stats and in gold, and raises levels for gold or for an ad.
 class UpgradeCarManager : public engine::Component {
@@ -20,7 +21,7 @@ public:
 
     struct Settings {
         /// What a level adds to each growing stat, by the part's type and then its league.
-        std::map<ItemType, std::vector<float>> partUpgradesValues;
+        std::map<CarPartType, std::vector<float>> partUpgradesValues;
         std::map<LeagueType, PriceCurve> upgradePriceByLeague;
     };
 

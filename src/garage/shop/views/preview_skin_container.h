@@ -9,8 +9,8 @@ class Image;
 
 namespace game {
 
-class ColorItem;
-class ShopItem;
+struct ColorItem;
+struct ShopItem;
 class ShopItemIcon;
 
 /// A vehicle put together from the icons of its items.

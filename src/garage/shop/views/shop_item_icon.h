@@ -10,7 +10,7 @@ class Image;
 // into the parent's rectangle.
 namespace game {
 
-class ShopItem;
+struct ShopItem;
 struct ColorSet;
 
 class ShopItemIcon : public engine::Component {

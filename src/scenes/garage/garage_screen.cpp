@@ -1,0 +1,275 @@
+#include "scenes/garage/garage_screen.h"
+
+#include "engine/ui/kit.h"
+#include "garage/shop/views/buy_buttons.h"
+#include "garage/shop/views/shop_panel.h"
+#include "garage/shop/views/ui_shop.h"
+#include "scenes/garage/category_button.h"
+#include "scenes/garage/free_gold_button.h"
+#include "scenes/garage/item_cells.h"
+#include "scenes/garage/stat_lines.h"
+#include "scenes/garage/workshop.h"
+#include "shell/localization/tr.h"
+
+namespace game {
+namespace {
+
+using namespace engine::kit;
+using engine::CanvasGroup;
+using engine::Text;
+
+constexpr float headerHeight = 140;
+constexpr float trayHeight = 300;
+constexpr Vec2 sidePanelSize{600, 604};
+constexpr float panelPadding = 30;
+constexpr float panelTitleHeight = 100;
+constexpr float actionHeight = 132;
+constexpr Vec2 categorySize{336, 244};
+
+void Title(Node& page, const Caption& caption) {
+    Label(page, {.name = "title",
+                 .at = At(Anchor::TopLeft, {180, -28}, {760, 96}),
+                 .caption = caption,
+                 .size = theme::titleText,
+                 .align = Anchor::Left});
+}
+
+void Tray(Node& screen) {
+    Icon(screen, {.name = "tray", .at = Along(Edge::Bottom, trayHeight), .color = theme::deepPanel});
+    Icon(screen, {.at = Along(Edge::Bottom, 8, {0, 0, 0, trayHeight - 4}), .color = theme::ink});
+}
+
+/// The slab on the right; returns the room inside its padding.
+Node& SidePanel(Node& page) {
+    Node& between = Group(page, "side", Fill({0, headerHeight, 0, trayHeight}));
+    Node& panel = Panel(between, {.at = At(Anchor::Right, {-theme::margin, 6}, sidePanelSize)}).GetNode();
+    return Group(panel, "content", Fill({panelPadding, 14, panelPadding, panelPadding + 4}));
+}
+
+/// Place 0 is the leftmost of five.
+Node& CategorySlot(Node& mainPage, int place) {
+    const float x = static_cast<float>(place - 2) * (categorySize.x + 28);
+    return Group(mainPage, "category_slot", At(Anchor::Bottom, {x, 26}, categorySize));
+}
+
+UiTotalStatsPanel& BuildTotalStats(Node& mainPage) {
+    Node& panel = SidePanel(mainPage);
+    Label(panel, {.at = Along(Edge::Top, 76), .caption = Tr("YOUR VEHICLE"), .size = 44});
+    return panel.Add<UiTotalStatsPanel>(BuildStatLines(Group(panel, "lines", Fill({0, 80, 0, 0})), 72));
+}
+
+struct PricedButton {
+    engine::Button& button;
+    Text& price;
+};
+
+PricedButton GoldButton(Node& parent, const std::string& name, const Caption& caption) {
+    const ButtonParts parts =
+        Button(parent, {.name = name, .caption = caption, .color = theme::green, .textSize = 48});
+    Icon(parts.content, {.at = Sized({62, 62}), .picture = "icons/coin"});
+    return {parts.button, Label(parts.content, {.name = "price", .size = 48})};
+}
+
+ButtonParts AdButton(Node& parent, const std::string& name, const Caption& caption) {
+    return Button(parent, {.name = name,
+                           .caption = caption,
+                           .color = theme::purple,
+                           .icon = "icons/play_ad",
+                           .textSize = 48,
+                           .iconSize = 76});
+}
+
+BuySkinRewardButton& BuildClaimButton(Node& parent, const std::string& name) {
+    const ButtonParts claim = AdButton(parent, name, "FREE ");
+    return parent.Add<BuySkinRewardButton>(claim.button, claim.label);
+}
+
+/// What the pages of bodies, wheels and cannons share.
+struct PartPage {
+    CanvasGroup& group;
+    InfoPanel& info;
+    BuySkinButton& buy;
+    BuySkinRewardButton& claim;
+    BuyUpgradeButton& upgrade;
+    engine::Button& upgradeForGold;
+};
+
+BuyUpgradeButton::Widgets BuildUpgradeStates(Node& actions) {
+    CanvasGroup& all = Layer(actions, "upgrades");
+    CanvasGroup& forGold = Layer(all.GetNode(), "for_gold");
+    CanvasGroup& forAd = Layer(all.GetNode(), "for_ad");
+    CanvasGroup& atMax = Layer(all.GetNode(), "at_max");
+
+    const PricedButton gold = GoldButton(forGold.GetNode(), "upgrade", Tr("UPGRADE"));
+    const ButtonParts ad = AdButton(forAd.GetNode(), "upgrade_ad", Tr("UPGRADE"));
+    Node& plaque = Row(Well(atMax.GetNode()).GetNode(), {.padding = {24, 12}});
+    Icon(plaque, {.at = Sized({76, 76}), .picture = "icons/crown"});
+    Label(plaque, {.caption = Tr("MAX LEVEL"), .size = 48, .color = theme::gold});
+
+    return {.upgradeForCoins = gold.button,
+            .upgradedForReward = ad.button,
+            .priceText = gold.price,
+            .mainCG = all,
+            .buyCoinsCanvasGroup = forGold,
+            .buyReward = forAd,
+            .MaxLevel = atMax};
+}
+
+InfoPanel& BuildInfoPanel(Node& panel) {
+    Node& heading = Group(panel, "heading", Along(Edge::Top, panelTitleHeight));
+    Text& name =
+        Label(heading, {.name = "part_name", .at = Fill({4, 0, 190, 0}), .size = 58, .align = Anchor::Left});
+    Node& tag = Pill(heading, {.at = At(Anchor::Right, {0, 0}, {170, 66}), .color = theme::blue}).GetNode();
+    Text& level = Label(tag, {.name = "part_level", .at = Fill({14, 4}), .size = 36});
+    Node& lines = Group(panel, "lines", Fill({0, panelTitleHeight + 8, 0, actionHeight}));
+    return panel.Add<InfoPanel>(name, level, BuildStatLines(lines, 136));
+}
+
+/// Lies under the buttons of a side panel, and shows when none of them does.
+Node& ActionArea(Node& panel, const Picture& icon, const Caption& otherwise) {
+    Node& actions = Group(panel, "actions", Along(Edge::Bottom, actionHeight));
+    Node& note = Row(Well(actions, {.at = Fill(10)}).GetNode(), {.padding = {24, 8}});
+    Icon(note, {.at = Sized({56, 56}), .picture = icon});
+    Label(note, {.caption = otherwise, .size = 34, .color = theme::muted});
+    return actions;
+}
+
+PartPage BuildPartPage(Node& screen) {
+    CanvasGroup& page = Layer(screen, "part_page");
+    Node& panel = SidePanel(page.GetNode());
+    InfoPanel& info = BuildInfoPanel(panel);
+
+    Node& actions = ActionArea(panel, "icons/lock", Tr("REACH A HIGHER LEAGUE"));
+    const PricedButton buy = GoldButton(actions, "buy", Tr("BUY"));
+    BuySkinRewardButton& claim = BuildClaimButton(actions, "claim");
+    const BuyUpgradeButton::Widgets upgrade = BuildUpgradeStates(actions);
+    return {.group = page,
+            .info = info,
+            .buy = actions.Add<BuySkinButton>(buy.button, buy.price),
+            .claim = claim,
+            .upgrade = actions.Add<BuyUpgradeButton>(upgrade),
+            .upgradeForGold = upgrade.upgradeForCoins};
+}
+
+struct Category {
+    engine::Button& button;
+    ShopPanel::Widgets list;
+};
+
+/// The button on the main page, and the list that it opens.
+Category BuildCategory(Node& screen, Node& mainPage, ItemType type, const std::string& name,
+                       const Caption& caption) {
+    const CategoryButton entry =
+        BuildCategoryButton(CategorySlot(mainPage, static_cast<int>(type)), "category_" + name, caption);
+    Text& level = Label(entry.face, {.name = "level",
+                                     .at = At(Anchor::TopLeft, {26, -18}, {120, 40}),
+                                     .size = 28,
+                                     .color = theme::gold,
+                                     .align = Anchor::Left});
+    auto& entryView =
+        entry.button.GetNode().Add<ShopPanelButton>(ShopPanelButton::Widgets{.openPanelButton = entry.button,
+                                                                             .iconHolder = entry.iconHolder,
+                                                                             .NewIndicator = entry.badge,
+                                                                             .lvlText = level});
+
+    CanvasGroup& page = Layer(screen, name + "_list");
+    Title(page.GetNode(), caption);
+    const ScrollParts cells = Scroll(page.GetNode(), {.at = Along(Edge::Bottom, trayHeight),
+                                                      .axis = Axis::Horizontal,
+                                                      .spacing = 24,
+                                                      .padding = {theme::margin, 0}});
+    return {entry.button,
+            {.cg = page,
+             .scroll = cells.view,
+             .containerPrefab = type == ItemType::Color ? BuildColorCell : BuildPartCell,
+             .selectorImage = Frame(page.GetNode(), {.name = "selector", .at = Fill(-9)}).GetNode(),
+             .shopPanelButton = entryView}};
+}
+
+ShopPanel& BuildPartList(const Category& category, ItemType type) {
+    return category.list.cg.GetNode().Add<ShopPanel>(type, category.list);
+}
+
+ShopPanel& BuildColorList(Category category) {
+    Node& page = category.list.cg.GetNode();
+    Node& panel = SidePanel(page);
+    engine::Box& main = Card(panel, {.name = "main_color", .at = Fill({0, 16, 0, actionHeight + 20})});
+    Icon(
+        main.GetNode(),
+        {.at = Fill({20, 16, 20, 130}), .picture = "icons/glow_rays", .color = theme::white.WithAlpha(0.5f)});
+    Icon(main.GetNode(), {.at = Fill({20, 46, 20, 160}), .picture = "icons/paint"});
+    engine::Box& extra = Card(main.GetNode(), {.name = "extra_color", .at = Along(Edge::Bottom, 124)});
+    Text& name = Label(extra.GetNode(), {.name = "color_name", .at = Fill({24, 8, 24, 16}), .size = 58});
+
+    Node& actions = Group(panel, "actions", Along(Edge::Bottom, actionHeight));
+    Node& equipped = Row(Well(actions).GetNode(), {.padding = {24, 12}});
+    Icon(equipped, {.at = Sized({64, 64}), .picture = "icons/check", .color = theme::green});
+    Label(equipped, {.caption = Tr("EQUIPPED"), .size = 48, .color = theme::green});
+    category.list.helpPreviewText = equipped.Parent();
+
+    return page.Add<ShopColorPanel>(
+        category.list,
+        ShopColorPanel::ColorWidgets{.nameBg = extra,
+                                     .imageBg2 = main,
+                                     .colorName = name,
+                                     .buySkinRewardButton = BuildClaimButton(actions, "claim_color")});
+}
+
+} // namespace
+
+GarageScreen BuildGarageScreen(Node& parent) {
+    CanvasGroup& group = Layer(parent, "garage_screen");
+    Node& screen = group.GetNode();
+    // The lobby stays where it is, behind this screen.
+    screen.Add<engine::Widget>().blocksInput = true;
+
+    const Workshop workshop = BuildWorkshop(screen, Fill({0, 0, sidePanelSize.x + 50, trayHeight}));
+    Tray(screen);
+
+    CanvasGroup& mainPage = Layer(screen, "main_page");
+    Node& main = mainPage.GetNode();
+    Title(main, Tr("GARAGE"));
+    UiTotalStatsPanel& totalStats = BuildTotalStats(main);
+    const Category bodies = BuildCategory(screen, main, ItemType::Body, "body", Tr("BODY"));
+    const Category wheels = BuildCategory(screen, main, ItemType::Wheel, "wheel", Tr("WHEELS"));
+    const Category canons = BuildCategory(screen, main, ItemType::Canon, "canon", Tr("CANNON"));
+    const Category colors = BuildCategory(screen, main, ItemType::Color, "color", Tr("PAINT"));
+    Node& missileSlot = CategorySlot(main, 4);
+    const PartPage partPage = BuildPartPage(screen);
+
+    engine::Button& back = Button(screen, {.name = "back",
+                                           .at = At(Anchor::TopLeft, {theme::margin, -26}, {124, 104}),
+                                           .color = theme::red,
+                                           .icon = "icons/back"})
+                               .button;
+
+    auto& uiShop = screen.Add<UiShop>(UiShop::Widgets{
+        .shopPanels = {{ItemType::Body, &BuildPartList(bodies, ItemType::Body)},
+                       {ItemType::Wheel, &BuildPartList(wheels, ItemType::Wheel)},
+                       {ItemType::Canon, &BuildPartList(canons, ItemType::Canon)},
+                       {ItemType::Color, &BuildColorList(colors)}},
+        .rewardGoldButton = BuildFreeGoldButton(screen),
+        .cg = group,
+        .mainGaragePanel = mainPage,
+        .carItemCommon = partPage.group,
+        .buyButton = partPage.buy,
+        .buyRewardButton = partPage.claim,
+        .closeShopButton = back,
+        .buyUpgradeButton = partPage.upgrade,
+        .infoPanel = partPage.info,
+        .upgradePs = workshop.upgradeSparks,
+        .shopPreviewContainer = workshop.preview,
+        .uiStatPanel = totalStats,
+    });
+    return {.uiShop = uiShop,
+            .infoPanel = partPage.info,
+            .mainPage = mainPage,
+            .missileCategorySlot = missileSlot,
+            .bodyCategory = bodies.button,
+            .wheelCategory = wheels.button,
+            .canonCategory = canons.button,
+            .upgrade = partPage.upgradeForGold,
+            .back = back};
+}
+
+} // namespace game

@@ -1,0 +1,74 @@
+#include "scenes/garage/ladder_file.h"
+
+#include "contracts/list_helpers.h"
+
+namespace game {
+namespace {
+
+using engine::Data;
+
+/// From `[shortest, longest]`.
+Vec2 ReadSeconds(const Data& data) {
+    const Vec2 range = data.Point();
+    data.Require(range.x >= 0 && range.x <= range.y, "must run from the shortest time to the longest");
+    return range;
+}
+
+SkillBattleInfoBase ReadSkill(const Data& data) {
+    const Vec2 delay = ReadSeconds(data["delay"]);
+    return {.allowUsers = data["uses"].Int(), .minDelay = delay.x, .maxDeelay = delay.y};
+}
+
+LeagueBotSetup ReadBots(const Data& data) {
+    const Vec2 fireTime = ReadSeconds(data["fireTime"]);
+    return {.playerAimChance = data["aimChance"].Float(),
+            .minFireTime = fireTime.x,
+            .maxFireTime = fireTime.y,
+            .onlyPlayerAimChance = data["onlyPlayerChance"].Float(),
+            .increaseStatsProcent = data["statBonus"].Float()};
+}
+
+Devision ReadDivision(const Data& data) {
+    data["cups"].Require(data["cups"].Int() > 0, "must be above 0");
+    return {.levelCount = data["level"].Int(),
+            .leagueBotSetup = ReadBots(data["bots"]),
+            .cupsCap = data["cups"].Int()};
+}
+
+LeagueInfo ReadLooks(const Data& data) {
+    LeagueInfo looks;
+    looks.leagueVisual.visualContainers = {{LeagueVisualType::MiniGear, data["gear"].Text()},
+                                           {LeagueVisualType::MiniBelt, data["belt"].Text()}};
+    looks.leagueMenuScreen = {.lightColor = data["lobbyLight"].Colour(),
+                              .BGIndex = data["lobbyBackground"].Int()};
+    return looks;
+}
+
+League ReadLeague(const Data& data) {
+    data["divisions"].Require(data["divisions"].Items().size() == divisionsPerLeague,
+                              fmt::format("must hold {} divisions", divisionsPerLeague));
+    const Data skills = data["botSkills"];
+    return {.leagueType = data["league"].Enum<LeagueType>(),
+            .devisions = data["divisions"].List(ReadDivision),
+            .BotSkillSetup = {.BigRocketSetup = ReadSkill(skills["BigRocket"]),
+                              .ShieldSetup = ReadSkill(skills["Shield"]),
+                              .TrippleRocketSetup = ReadSkill(skills["TripleRocket"])},
+            .leagueInfo = ReadLooks(data),
+            .winCups = data["winCups"].Int(),
+            .looseCups = data["loseCups"].Int()};
+}
+
+} // namespace
+
+std::vector<League> ReadLadder(const Data& list) {
+    std::vector<League> leagues;
+    for (const Data& entry : list.Items()) {
+        const auto expected = static_cast<LeagueType>(leagues.size());
+        leagues.push_back(ReadLeague(entry));
+        entry["league"].Require(leagues.back().leagueType == expected, "is out of order");
+    }
+    list.Require(std::ssize(leagues) == EnumHelper::GetEnumCount<LeagueType>(), "must hold every league");
+    return leagues;
+}
+
+} // namespace game
