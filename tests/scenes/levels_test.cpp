@@ -100,6 +100,24 @@ TEST_F(Levels, AGoalReportsTheBallAndNothingElse) {
     }
 }
 
+TEST_F(Levels, NoKickSendsTheBallOutOfAPitch) {
+    for (const std::string& key : LevelKeys()) {
+        const auto* level = Load(key).Get<FootballLevel>();
+        if (!level)
+            continue;
+        const FootballLevelInfo& info = level->FootballInfo();
+        Node& ball = info.ballPosition->AddChild("ball");
+        auto& body = ball.Add<engine::RigidBody>(engine::RigidBodyDef{.isBullet = true});
+        ball.Add<engine::CircleCollider>(1.5f, engine::ColliderDef{.bounciness = 0.8f});
+        for (int angle = 0; angle < 360; angle += 15) {
+            ball.SetLocalPosition({0, 0});
+            body.SetVelocity(DirectionOf(angle) * 60.f);
+            RunSeconds(2);
+            EXPECT_LT(Length(ball.LocalPosition()), 45) << key << " at " << angle;
+        }
+    }
+}
+
 TEST_F(Levels, GeneratingReplacesThePropsAndSparesTheTutorialsSpawnPoints) {
     for (const char* key : {"Level-1", "Level0"}) {
         Level& level = *Load(key).Get<Level>();

@@ -84,10 +84,10 @@ void Backdrop::DrawClouds(Painter& painter, const View& view) const {
     const Scenery::Clouds& clouds = scenery.clouds;
     engine::RandomGenerator dice(clouds.pictures.size());
     for (int i = 0; i < clouds.count; ++i) {
-        // Farthest first, each in a column of its own; nearer ones are larger, denser and faster.
+        // Farthest first, spread evenly by the golden ratio; nearer ones are larger, denser and faster.
         const float nearness = static_cast<float>(i + 1) / clouds.count;
         const float parallax = Lerp(farCloudParallax, nearCloudParallax, nearness);
-        const float goldenStep = std::numbers::phi_v<float> * i;
+        const float goldenStep = std::numbers::phi_v<float> * (i + 0.5f);
         const Vec2 home{cloudField.Size().x * goldenStep, dice.Float(cloudField.min.y, cloudField.max.y)};
         const Vec2 shift = view.Shift(parallax);
         const Vec2 center = WrapInto(cloudField, home + Vec2{shift.x + view.time * cloudWind * parallax, 0});

@@ -19,6 +19,7 @@ namespace Trov = Mirthwell::Dll::Trov;
 
 // The lobby's camera is close, so the ground and the waves are drawn finer than in a match.
 constexpr float islandScale = 0.65f;
+constexpr float edgeScale = 0.85f;
 constexpr float waterScale = 0.5f;
 constexpr float waterLevel = -4.1f;
 constexpr Vec2 haloOffset{0, 1.3f};
@@ -30,7 +31,7 @@ void BuildPedestal(Node& parent, const World& world) {
     const Trov::Polygon outline =
         engine::Data::Load("data/worlds.json")["lobbyIsland"].List(&engine::Data::Point);
     const Vec2 fillSize = WorldSize(world.fill);
-    const Vec2 edgeSize = WorldSize(world.edge);
+    const Vec2 edgeSize = WorldSize(world.edge) * edgeScale;
 
     engine::Mesh mesh;
     for (const Vec2& point : outline)

@@ -10,6 +10,7 @@
 #include "match/level/level.h"
 #include "scenes/terrain/island_template.h"
 #include "scenes/world/backdrop.h"
+#include "scenes/world/bands.h"
 #include "scenes/world/props.h"
 #include "scenes/world/water.h"
 #include "shell/localization/tr.h"
@@ -19,11 +20,11 @@ namespace {
 
 constexpr int battleLevelCount = 15;
 constexpr int pitchesOfEachSize = 3;
-constexpr float minPropsDistance = 3.6f;
+constexpr float minPropsDistance = 4.4f;
 
 // A sign's caption, in the space of its picture.
-constexpr float signScale = 1.2f;
-constexpr Vec2 signFoot{0, -1.6f};
+constexpr float signScale = 1.45f;
+constexpr Vec2 signFoot{0, -1.9f};
 constexpr Vec2 captionCenter{0, 3.33f};
 constexpr Vec2 captionBox{6.5f, 0.9f};
 constexpr float captionSize = 0.58f;
@@ -34,6 +35,7 @@ constexpr Vec2 goalPivot{0.91f, 0.04f};
 constexpr Rect goalTrigger{{-7, -1}, {-2, 9}};
 constexpr Color redGoal = Color::Hex(0xff4d52);
 constexpr Color blueGoal = Color::Hex(0x2f8cff);
+constexpr float buntingHeight = 10.5f;
 
 struct SignFace {
     Picture picture;
@@ -65,10 +67,12 @@ FootBallGate& BuildGoal(Node& parent, const PitchSide& side, Vec2 kickOff) {
     const Color color = side.team == TeamType::Red ? redGoal : blueGoal;
     Node& goal = parent.AddChild("goal").SetLocalPosition(side.goal);
     Node& frame = goal.AddChild("frame").SetLocalScale({facing, 1});
-    frame.Add<engine::SpriteRenderer>("worlds/shared/goal_net", engine::Sorting{sorting::props}, color)
-        .pivot = goalPivot;
-    frame.Add<engine::SpriteRenderer>("worlds/shared/goal_post", engine::Sorting{sorting::effects, -1}, color)
-        .pivot = goalPivot;
+    const auto addPart = [&](Picture picture, engine::Sorting sorting, Color tint) {
+        frame.Add<engine::SpriteRenderer>(picture, sorting, tint).pivot = goalPivot;
+    };
+    addPart("worlds/shared/goal_back", {sorting::props}, color);
+    addPart("worlds/shared/goal_net", {sorting::props, 1}, {});
+    addPart("worlds/shared/goal_post", {sorting::effects, -1}, color);
 
     goal.SetLayer(layers::goal);
     auto& trigger = goal.Add<engine::BoxCollider>(goalTrigger.Size(), engine::ColliderDef{.isTrigger = true},
@@ -76,8 +80,27 @@ FootBallGate& BuildGoal(Node& parent, const PitchSide& side, Vec2 kickOff) {
     return goal.Add<FootBallGate>(trigger, side.team);
 }
 
+/// Swags of flags from goal to goal. The outer ones end out of sight, behind the walls.
+void BuildBunting(Node& parent, const Pitch& pitch) {
+    const Picture swag = "worlds/shared/bunting";
+    const Vec2 from = pitch.sides.front().goal;
+    const Vec2 to = pitch.sides.back().goal;
+    const float width = WorldSize(swag).x;
+    const int count = static_cast<int>(std::ceil(Distance(from, to) / width));
+    for (int i = 0; i < count; ++i) {
+        const Vec2 offset{(i - (count - 1) / 2.f) * width, buntingHeight};
+        parent.AddChild("bunting")
+            .SetLocalPosition(Lerp(from, to, 0.5f) + offset)
+            .Add<engine::SpriteRenderer>(swag, engine::Sorting{sorting::farScenery});
+    }
+}
+
 std::unique_ptr<FootballLevelInfo> BuildPitch(Node& root, const Pitch& pitch) {
     auto info = std::make_unique<FootballLevelInfo>();
+    BuildBunting(root, pitch);
+    root.AddChild("centre_circle")
+        .SetLocalPosition(pitch.kickOff)
+        .Add<engine::SpriteRenderer>("worlds/shared/centre_circle", engine::Sorting{sorting::farScenery});
     info->ballPosition = &root.AddChild("kick_off").SetLocalPosition(pitch.kickOff);
     for (const PitchSide& side : pitch.sides) {
         const bool isRed = side.team == TeamType::Red;
