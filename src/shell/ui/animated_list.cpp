@@ -42,13 +42,18 @@ engine::LayoutSizes AnimatedList::GetLayoutSizes(Axis axis) const {
         .min = minSize[index], .preferred = preferredSize[index], .flexible = settings.flexibleSize[index]};
 }
 
+void AnimatedList::SetLayoutHorizontal() {
+    // A row needs its width before it lays out its own content.
+    for (const ChildData& child : childrenData)
+        child.Transform->TakeLength(Axis::Horizontal, RowWidth());
+}
+
 void AnimatedList::SetLayoutVertical() {
-    const float width = rect.Size().x - settings.padding.Total().x;
     float y = settings.padding.top;
     for (ChildData& child : childrenData) {
         const engine::LayoutSizes sizes = engine::MeasureLayout(*child.Transform, Axis::Vertical);
         const float height = std::max(sizes.min, sizes.preferred);
-        Place(child, {settings.padding.left, -y}, {width, height});
+        Place(child, {settings.padding.left, -y}, {RowWidth(), height});
         y += height + settings.spacing;
     }
 }

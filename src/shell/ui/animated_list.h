@@ -31,7 +31,7 @@ public:
     void CalculateLayoutInputVertical() override;
     engine::LayoutSizes GetLayoutSizes(engine::Axis axis) const override;
     int LayoutPriority() const override { return settings.layoutPriority; }
-    void SetLayoutHorizontal() override {}
+    void SetLayoutHorizontal() override;
     void SetLayoutVertical() override;
 
 private:
@@ -41,6 +41,7 @@ private:
     };
 
     void OnEnable() override;
+    float RowWidth() const { return rect.Size().x - settings.padding.Total().x; }
     void GatherChildren();
     void Place(ChildData& child, Vec2 position, Vec2 size) const;
 
