@@ -4,11 +4,12 @@ namespace game {
 
 void ShovelBehaviour::Dig(float radius) {
     digQueue.push({GetNode().Position(), radius});
-    if (!queueRoutine.IsRunning())
-        queueRoutine = engine::StartRoutine(*this, ProcessQueue());
+    if (!isProcessingQueue)
+        engine::StartRoutine(*this, ProcessQueue());
 }
 
 Task<> ShovelBehaviour::ProcessQueue() {
+    isProcessingQueue = true;
     while (!digQueue.empty()) {
         GetNode().SetPosition(digQueue.front().position);
         shovel.radius = digQueue.front().radius;
@@ -16,6 +17,7 @@ Task<> ShovelBehaviour::ProcessQueue() {
         shovel.Dig();
         co_await engine::NextFrame();
     }
+    isProcessingQueue = false;
 }
 
 } // namespace game

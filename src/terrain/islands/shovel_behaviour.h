@@ -28,7 +28,7 @@ private:
 
     Mirthwell::Gorsefield::Shovel& shovel;
     std::queue<Request> digQueue;
-    engine::Routine queueRoutine;
+    bool isProcessingQueue = false;
 };
 
 } // namespace game

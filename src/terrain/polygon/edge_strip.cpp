@@ -42,7 +42,9 @@ void AddEdges(engine::Mesh& mesh, const Polygon& outline, const EdgeStrip& strip
         const Rib& from = ribs[i];
         const Rib& to = ribs[(i + 1) % ribs.size()];
         // Two runs share their boundary, each with vertices of its own.
-        const Measure measure = MeasureFor(strip.edgesUVMapping, to.point - from.point);
+        const bool turnsOnTheSpot = i > 0 && to.point == from.point;
+        const Measure measure =
+            turnsOnTheSpot ? run : MeasureFor(strip.edgesUVMapping, to.point - from.point);
         if (i == 0 || measure != run)
             addPair(from, measure);
         run = measure;

@@ -13,7 +13,7 @@ using engine::Dot;
 constexpr float largestMitredTurn = 32;
 constexpr float shortestEdge = 0.005f;
 /// Ribs along an edge are added until the band's inner border is right to within the tolerance.
-constexpr float depthTolerance = 0.02f;
+constexpr float depthTolerance = 0.01f;
 constexpr float closestRibs = 0.04f;
 constexpr float farthestRibs = 1;
 
@@ -28,6 +28,8 @@ struct Edge {
 struct Sounding {
     float along;
     float depth;
+    /// Where along the edge that depth is reached: off the edge's end, for the rib of a hollow corner.
+    float tipAlong = along;
 };
 
 Polygon WithoutTinyEdges(const Polygon& outline) {
@@ -80,7 +82,8 @@ public:
             GatherRivals(i);
             const Corner start = CornerBetween(edges[(i + edges.size() - 1) % edges.size()], edge);
             const Corner end = CornerBetween(edge, next);
-            AddBetween(edge, {start.setback, start.depth}, {edge.length - end.setback, end.depth});
+            AddBetween(edge, {start.setback, start.depth, start.tipSetback},
+                       {edge.length - end.setback, end.depth, edge.length - end.tipSetback});
             AddCorner(end, edge, next);
         }
         return std::move(ribs);
@@ -95,6 +98,8 @@ private:
         float depth;
         /// How much of each edge the corner's own ribs cover.
         float setback;
+        /// How far along each edge their inner ends lie.
+        float tipSetback;
     };
 
     /// The other edges that are near enough to cut this one's ribs short.
@@ -120,11 +125,13 @@ private:
         const Vec2 mitre = (in.inward + out.inward) / std::max(1 + Dot(in.inward, out.inward), 1e-3f);
         const float slant = std::abs(Dot(mitre, out.direction));
         const float room = std::min(in.length, out.length);
-        if (turn <= 0)
-            return {turn, mitre, DepthAlong(out.from, engine::Normalized(mitre), &in, &out),
-                    std::min(outside * slant, room / 2)};
+        if (turn <= 0) {
+            const float depth = DepthAlong(out.from, engine::Normalized(mitre), &in, &out);
+            return {turn, mitre, depth, std::min(outside * slant, room / 2),
+                    -turn <= largestMitredTurn ? -depth * slant : 0};
+        }
         const float depth = std::min(DepthAlong(out.from, mitre, &in, &out), room / slant);
-        return {turn, mitre, depth, depth * slant};
+        return {turn, mitre, depth, depth * slant, depth * slant};
     }
 
     void AddCorner(const Corner& corner, const Edge& in, const Edge& out) {
@@ -136,12 +143,13 @@ private:
         }
         const int steps = static_cast<int>(std::ceil(std::abs(corner.turn) / largestMitredTurn));
         for (int step = 0; step <= steps; ++step) {
-            const float share = static_cast<float>(step) / steps;
-            const Vec2 inward = engine::Rotated(in.inward, corner.turn * share);
+            const Vec2 inward = engine::Rotated(in.inward, corner.turn * step / steps);
             if (corner.turn > 0) {
-                const float lead = engine::Lerp(-corner.setback, corner.setback, share);
-                ribs.push_back(
-                    {point, point - inward * outside, innerMitre, corner.depth, lead, {inward.y, -inward.x}});
+                // The rounded tip carries on the pattern of the edge before it, so there is one seam only.
+                const bool isLast = step == steps;
+                ribs.push_back({point, point - inward * outside, innerMitre, corner.depth,
+                                isLast ? corner.setback : -corner.setback,
+                                isLast ? out.direction : in.direction});
             } else {
                 const Vec2 outerMitre =
                     point - corner.mitre * (corner.setback / std::abs(Dot(corner.mitre, out.direction)));
@@ -158,7 +166,9 @@ private:
         const float along = first.along + span / 2;
         const Vec2 point = edge.from + edge.direction * along;
         const float depth = DepthAlong(point, edge.inward);
-        if (span <= farthestRibs && std::abs(depth - (first.depth + last.depth) / 2) < depthTolerance)
+        const float share = (along - first.tipAlong) / (last.tipAlong - first.tipAlong);
+        if (span <= farthestRibs &&
+            std::abs(depth - engine::Lerp(first.depth, last.depth, share)) < depthTolerance)
             return;
         AddBetween(edge, first, {along, depth});
         ribs.push_back({point, point - edge.inward * outside, point + edge.inward * depth, depth});

@@ -16,7 +16,7 @@ constexpr float smallestCornerKept = 0.5f;
 /// Thinning has to leave a fresh crater all its points.
 constexpr float shovelEdgeShare = 0.99f;
 
-/// Once in some thousand digs thinning pulls an outline across itself. That could be neither filled nor cut
+/// Now and then thinning pulls an outline across itself. That could be neither filled nor cut
 /// again, so such an outline keeps all its points.
 Polygon Thinned(const Polygon& outline, float minD) {
     const Polygon thinned = Polygons::Normalize(outline, minD, smallestCornerKept);
