@@ -4,7 +4,7 @@
 
 namespace game {
 
-AutoDestractableParticle::AutoDestractableParticle(const Parts& parts) : parts(parts) {
+AutoDestractableParticle::AutoDestractableParticle(const Parts& parts) : ps(parts.ps), parts(parts) {
     // It counts only between being played and going back.
     SetEnabled(false);
 }
@@ -35,7 +35,7 @@ void AutoDestractableParticle::Play(engine::AudioSource* sound) {
     if (sound)
         sound->Play();
     curTIme = 0;
-    parts.ps.Play();
+    ps.Play();
     SetEnabled(true);
 }
 

@@ -36,6 +36,9 @@ public:
 
     void Update() override;
 
+    /// Its `startColor` tints the earth of a dig.
+    engine::ParticleSystem& ps;
+
 private:
     void Play(engine::AudioSource* sound);
 
