@@ -34,6 +34,7 @@ public:
     void OnReset() override;
     /// Throws: the player is no bot.
     void SetBotsSetups(int difficult, const LeagueBotSetup& setup) override;
+    void LateUpdateMove() override;
     void Fire() override;
 
     void SetJoysticType(JoysticMode mode);
@@ -47,6 +48,7 @@ private:
 
     void SetOrientatiorMultiplyer();
     void OnPointerDown();
+    void ShowMarkers(bool val);
     void PointArrow();
     void Aim();
     void SoundCanonTurn(float deltaAngle);

@@ -59,7 +59,7 @@ public:
     Wheel(Node& rotator, engine::ParticleSystem& wheelPs, float rotateSpeed = 10)
         : rotator(rotator), wheelPs(wheelPs), rotateSpeed(rotateSpeed) {}
 
-    void UpdateVisualMove(float direction);
+    void UpdateVisualMove(float direction, bool isOnGround);
 
 private:
     Node& rotator;

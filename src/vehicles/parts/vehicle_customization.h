@@ -14,7 +14,7 @@ public:
     /// The body is built under the component's own node.
     VehicleCustomization(std::vector<Node*> wheelsHolder, Node& canonHolder);
 
-    void Init(RandomPartQuery getRandomPart, PartUpgrade upgradePart, Action recreateStats);
+    void Init(RandomPartQuery randomPart, PartUpgrade upgradePart, Action onStatsMerged);
 
     void SetCarPart(ShopItem& item);
     /// Draws three parts, their levels and a colour.
@@ -30,7 +30,7 @@ public:
     void ChangeBody(const CarPartTemplate& part);
     void ChangeWheels(const CarPartTemplate& part);
     void ChangeCanon(const CarPartTemplate& part);
-    void RotateWheels(float direction);
+    void RotateWheels(float direction, bool isOnGround);
 
     ColorSet colorSet;
     StatTable stats;

@@ -30,6 +30,8 @@ struct CollisionFireHitInfo {
 class IProjectile : public IResetable {
 public:
     virtual void Fire(const FireInfo& info, const ColorSet& skinColor, const ColliderList& ignore) = 0;
+    /// What its type adds to the explosion effect.
+    virtual void ShowBlast() {}
 
     virtual Node& Transform() const = 0;
     virtual engine::Collider& Col() const = 0;

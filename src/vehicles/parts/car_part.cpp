@@ -1,0 +1,46 @@
+#include "vehicles/parts/car_part.h"
+
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace game {
+
+CarPart& CarPartTemplate::Instantiate(Node& parent) const {
+    CarPart& part = build(parent);
+    static_cast<CarPartValues&>(part) = *this;
+    return part;
+}
+
+Body::Body(Sprites firstColorSprite, Sprites secondSprite, std::vector<Node*> wheelHolders)
+    : wheelHolders(std::move(wheelHolders)), firstColorSprite(std::move(firstColorSprite)),
+      secondSprite(std::move(secondSprite)) {}
+
+void Body::SetColor(const ColorSet& colorSet) {
+    for (engine::SpriteRenderer* sprite : firstColorSprite)
+        sprite->color = colorSet.mainColor;
+    for (engine::SpriteRenderer* sprite : secondSprite)
+        sprite->color = colorSet.extraColor;
+}
+
+void Body::CalculateFromReloadSpeed() {
+    constexpr float referenceTime = 3;
+    constexpr float referenceSpeed = 0.33f;
+    stats[StatType::ReloadSpeed] = referenceSpeed / (reloadTime / referenceTime);
+}
+
+void Wheel::UpdateVisualMove(float direction, bool isOnGround) {
+    if (const auto speed = stats.find(StatType::Speed); speed != stats.end()) {
+        const float turn = Time::Delta() * -direction * rotateSpeed * speed->second;
+        rotator.SetLocalRotation(std::remainder(rotator.LocalRotation() + turn, 360.f));
+    }
+
+    // Mirrored, the dust flies the other way; flattened, none is raised.
+    Node& dust = wheelPs.GetNode();
+    const float size = dust.LocalScale().y;
+    const bool raisesDust = isOnGround && direction != 0;
+    dust.SetLocalScale({raisesDust ? std::copysign(size, direction) : 0, size});
+    if (raisesDust && !wheelPs.IsPlaying())
+        wheelPs.Play();
+}
+
+} // namespace game
