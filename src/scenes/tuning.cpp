@@ -16,18 +16,17 @@ constexpr std::pair<int, int> meetingLayers[] = {
     {layers::vehicle, layers::ball},
 
     {layers::playerRocket, layers::standard},
-    {layers::playerRocket, layers::ground},
     {layers::playerRocket, layers::water},
     {layers::playerRocket, layers::vehicle},
     {layers::playerRocket, layers::ball},
     {layers::playerRocket, layers::botRocket},
 
     {layers::botRocket, layers::standard},
-    {layers::botRocket, layers::ground},
     {layers::botRocket, layers::water},
     {layers::botRocket, layers::vehicle},
     {layers::botRocket, layers::ball},
 
+    // A rocket meets the ground with this smaller collider alone.
     {layers::groundHitter, layers::ground},
 
     {layers::ball, layers::standard},
@@ -65,10 +64,14 @@ GlobalStats LoadGlobalStats() {
     };
 }
 
+Vec2 LoadGravity() {
+    return {0, -engine::Data::Load(tuningFile)["gravity"].Float()};
+}
+
 void SetUpPhysics() {
     constexpr int layerCount = layers::playerRocket + 1;
     engine::Physics& physics = engine::Physics::Instance();
-    physics.SetGravity({0, -engine::Data::Load(tuningFile)["gravity"].Float()});
+    physics.SetGravity(LoadGravity());
     for (int a = 0; a < layerCount; ++a)
         for (int b = a; b < layerCount; ++b)
             physics.SetLayersCollide(a, b, false);

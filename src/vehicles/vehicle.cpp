@@ -25,10 +25,8 @@ Vehicle::Vehicle(const VehicleRig& rig, Controller* controller)
 void Vehicle::Init(const VehicleServices& given) {
     services = std::make_unique<const VehicleServices>(given);
     customizer.Init(services->getRandomPart, services->upgradePart, [this] { CreateStats(); });
-    if (rig.audioSystem) {
-        rig.audioSystem->Init();
+    if (rig.audioSystem)
         carSoundEvents = std::make_shared<CarSoundEvents>(rig.audioSystem->Subscribe());
-    }
     playerInfo->colorSet = customizer.colorSet;
     if (controller)
         controller->Init(*this, *services);

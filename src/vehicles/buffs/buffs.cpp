@@ -35,7 +35,8 @@ std::string DamageBoostBuff::GetBuffDescription() const {
 
 BuffCollection::BuffCollection(IFXHitManager& fxHitManager) {
     using enum BuffType;
-    for (const auto& [type, share] : {std::pair{Heal25, 0.25f}, {Heal50, 0.5f}, {Heal75, 0.75f}, {Heal100, 1.f}})
+    for (const auto& [type, share] :
+         {std::pair{Heal25, 0.25f}, {Heal50, 0.5f}, {Heal75, 0.75f}, {Heal100, 1.f}})
         buffs[type] = std::make_unique<HealBuff>(fxHitManager, StatType::Health, share);
 }
 

@@ -44,15 +44,9 @@ void VehicleCustomization::SetCarPart(ShopItem& item) {
 
 void VehicleCustomization::OnCarPartChange(CarItem& item) {
     switch (item.carPartType) {
-    case CarPartType::Body:
-        ChangeBody(item.carPart);
-        break;
-    case CarPartType::Wheel:
-        ChangeWheels(item.carPart);
-        break;
-    case CarPartType::Canon:
-        ChangeCanon(item.carPart);
-        break;
+    case CarPartType::Body: ChangeBody(item.carPart); break;
+    case CarPartType::Wheel: ChangeWheels(item.carPart); break;
+    case CarPartType::Canon: ChangeCanon(item.carPart); break;
     }
     itemsCol[item.itemType] = &item;
     CalculateStats();

@@ -4,7 +4,8 @@ namespace game {
 
 BotSkillFabric::BotSkillFabric(IFireManager& fireManager, IBotSkillManager& skillManager, ShieldMono& shield,
                                bool tutorialbot)
-    : loader(fireManager, {ProjectileType::BigRocket, ProjectileType::SimpleRocket, ProjectileType::TripleRocket}),
+    : loader(fireManager,
+             {ProjectileType::BigRocket, ProjectileType::SimpleRocket, ProjectileType::TripleRocket}),
       defaultSkill(loader), shieldSkill(shield), skillBattleController({}, {&shieldSkill}, defaultSkill) {
     shield.Init(invulController);
     if (tutorialbot)

@@ -7,8 +7,9 @@ void PlayerSkillContainer::Init(IFireManager& fireManager, MediationCallbacks& m
     shieldMono.Init(invulController);
 
     using enum ProjectileType;
-    auto playerLoader = std::make_unique<ProjectileLoader>(
-        fireManager, std::vector{SimpleRocket, BounceRocket, BigRocket, TripleRocket, FragRocket, ChaosRocket});
+    auto playerLoader =
+        std::make_unique<ProjectileLoader>(fireManager, std::vector{SimpleRocket, BounceRocket, BigRocket,
+                                                                    TripleRocket, FragRocket, ChaosRocket});
     launchersList = playerLoader->Launchers();
     loader = std::move(playerLoader);
 
@@ -20,9 +21,10 @@ void PlayerSkillContainer::Init(IFireManager& fireManager, MediationCallbacks& m
         std::vector<SkillInfo>{}, std::vector<IOnReset*>{shieldSkill.get()}, *defaultSkill);
 
     purchaser = std::make_unique<PlayerSkillPurchaser>(mediationCallbacks, currencyManager);
-    prebattleSkillController = std::make_unique<PrebattleSkillController>(*skillBattleController, skillCollection);
-    SkillManager = std::make_unique<PlayerSkillController>(*skillBattleController, *purchaser, skillCollection,
-                                                           *prebattleSkillController, analytic);
+    prebattleSkillController =
+        std::make_unique<PrebattleSkillController>(*skillBattleController, skillCollection);
+    SkillManager = std::make_unique<PlayerSkillController>(
+        *skillBattleController, *purchaser, skillCollection, *prebattleSkillController, analytic);
 }
 
 } // namespace game

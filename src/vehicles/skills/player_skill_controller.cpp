@@ -24,7 +24,8 @@ const std::map<SkillType, SkillRewardData> rewardSkillDatas{
 PlayerSkillPurchaser::PlayerSkillPurchaser(MediationCallbacks& mediationCallbacks,
                                            ICurrencyManager& currencyManager)
     : mediationCallbacks(mediationCallbacks), currencyManager(currencyManager) {
-    mediationCallbacks.SubscribeOnAdClosed(*this, [this](bool watched, RewardedAdType type) { OnReward(watched, type); });
+    mediationCallbacks.SubscribeOnAdClosed(
+        *this, [this](bool watched, RewardedAdType type) { OnReward(watched, type); });
 }
 
 void PlayerSkillPurchaser::Purchase(IPlayerSkill& skillItem) {

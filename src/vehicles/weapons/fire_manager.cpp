@@ -38,22 +38,15 @@ void FireManagerN::OnReset() {
 
 void FireManagerN::OnProjectileHit(Node& go, IProjectile& projectile, bool rocketHit, bool returnToPool) {
     switch (go.Layer()) {
-    case layers::ground:
-        HitGround(go, projectile);
-        break;
-    case layers::vehicle:
-        HitVehicle(projectile);
-        break;
+    case layers::ground: HitGround(go, projectile); break;
+    case layers::vehicle: HitVehicle(projectile); break;
     case layers::botRocket:
     case layers::playerRocket:
         if (rocketHit)
             Explose(projectile, ParticleSound::RocketHit);
         break;
-    case layers::water:
-        ReturnToPool(projectile);
-        return;
-    default:
-        return;
+    case layers::water: ReturnToPool(projectile); return;
+    default: return;
     }
     damageHandler.SetExplosionDamage(projectile);
     if (returnToPool)
@@ -104,8 +97,8 @@ void FireManagerN::Explose(IProjectile& projectile, ParticleSound sound) {
         return;
     AutoDestractableParticle& blast = fxPoolManager.GetFromPool(projectile.ExplosionType());
     blast.GetNode().SetPosition(point);
-    blast.GetNode().SetRotation(0);
-    blast.PlayFX();
+    blast.GetNode().SetLocalRotation(0).SetLocalScale(projectile.GetProjectileInfo().explosionScale);
+    blast.PlayFX(projectile.GetProjectileType());
     blast.PlaySound(sound);
     projectile.ShowBlast();
 }

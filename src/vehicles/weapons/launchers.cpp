@@ -101,18 +101,12 @@ void ChaosRocketLauncher::Shed(IProjectile& rocket, const FireInfo& shot) {
 std::unique_ptr<IProjectileLauncher> MakeLauncher(IFireManager& fireManager, ProjectileType type) {
     switch (type) {
     case ProjectileType::SimpleRocket:
-    case ProjectileType::BounceRocket:
-        return std::make_unique<RocketLauncher>(fireManager, type);
-    case ProjectileType::BigRocket:
-        return std::make_unique<BigRocketLauncher>(fireManager);
-    case ProjectileType::TripleRocket:
-        return std::make_unique<TrippleRocketLauncher>(fireManager);
-    case ProjectileType::FragRocket:
-        return std::make_unique<FragRocketLauncher>(fireManager);
-    case ProjectileType::ChaosRocket:
-        return std::make_unique<ChaosRocketLauncher>(fireManager);
-    default:
-        throw std::invalid_argument(fmt::format("there is no launcher for {}", NameOf(type)));
+    case ProjectileType::BounceRocket: return std::make_unique<RocketLauncher>(fireManager, type);
+    case ProjectileType::BigRocket: return std::make_unique<BigRocketLauncher>(fireManager);
+    case ProjectileType::TripleRocket: return std::make_unique<TrippleRocketLauncher>(fireManager);
+    case ProjectileType::FragRocket: return std::make_unique<FragRocketLauncher>(fireManager);
+    case ProjectileType::ChaosRocket: return std::make_unique<ChaosRocketLauncher>(fireManager);
+    default: throw std::invalid_argument(fmt::format("there is no launcher for {}", NameOf(type)));
     }
 }
 

@@ -7,7 +7,8 @@ namespace game {
 /// What all launchers share: taking a projectile from its pool, placing it and firing it.
 class ProjectileLauncher : public engine::Object, public IProjectileLauncher {
 public:
-    ProjectileLauncher(IFireManager& fireManager, ProjectileType type) : fireManager(fireManager), type(type) {}
+    ProjectileLauncher(IFireManager& fireManager, ProjectileType type)
+        : fireManager(fireManager), type(type) {}
 
     ProjectileType GetProjectileType() const override { return type; }
     const ProjectileInfo& GetProjectileInfo() const override { return fireManager.GetProjectileInfo(type); }

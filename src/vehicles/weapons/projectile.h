@@ -17,6 +17,8 @@ struct ProjectileInfo {
     float damageMultiplyer = 1;
     std::string name;
     Picture icon;
+    /// Of its explosion effect, which several types share.
+    float explosionScale = 1;
 };
 
 struct CollisionFireHitInfo {

@@ -6,27 +6,27 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
-#include "vehicles/weapons/rocket_ausio_system.h"
 
 namespace game {
 
 using engine::Collision;
 
 RocketGroundHitter::RocketGroundHitter(engine::Collider& col) {
-    col.onCollisionEnter.Subscribe(*this, [this](const Collision& collision) { onGroundHit.Raise(collision); });
+    col.onCollisionEnter.Subscribe(*this,
+                                   [this](const Collision& collision) { onGroundHit.Raise(collision); });
 }
 
 Rocket::Rocket(RocketDef def) : def(std::move(def)) {}
 
 void Rocket::Init(IFireManager& dispatcher) {
     fireManager = &dispatcher;
-    def.looks.audioSustem.Init();
     def.col.onCollisionEnter.Subscribe(*this, [this](const Collision& hit) { OnContactHit(hit, true); });
     def.col.onTriggerEnter.Subscribe(*this, [this](engine::Collider& trigger) {
         fireManager->OnProjectileHit(trigger.GetNode(), *this, true, true);
     });
     if (def.groundHitter)
-        def.groundHitter->onGroundHit.Subscribe(*this, [this](const Collision& hit) { OnContactHit(hit, false); });
+        def.groundHitter->onGroundHit.Subscribe(*this,
+                                                [this](const Collision& hit) { OnContactHit(hit, false); });
     SetInFlight(false);
 }
 
@@ -87,7 +87,6 @@ void Rocket::SelectVisuals(MissleSkinType skin) {
 
 void Rocket::ShowBlast() {
     def.looks.blastPs.Play();
-    def.looks.audioSustem.PlaySound(RocketSound::Blast, true, false);
 }
 
 void Rocket::FixedUpdate() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/sound/local_audio_system.h"
 #include "vehicles/weapons/projectile.h"
 
 namespace engine {
@@ -11,7 +12,8 @@ struct Collision;
 
 namespace game {
 
-class RocketAusioSystem;
+enum class RocketSound { Launch };
+using RocketAusioSystem = LocalAudioSystem<RocketSound>;
 
 /// A rocket's second, smaller collider, which lets it skim ground that its main one would strike.
 class RocketGroundHitter : public engine::Component {
