@@ -1,0 +1,30 @@
+#pragma once
+
+#include "contracts/common.h"
+
+namespace game {
+
+class AmmoUiContainer;
+class FootBallBattleView;
+class InGamePanel;
+
+/// The in-battle panel, ready for its `Init`, and the places that it keeps for others. All of them show and
+/// hide with the panel.
+struct BattleHud {
+    InGamePanel& panel;
+    /// For the `FootBallBattlePresenter`.
+    FootBallBattleView& footballView;
+    /// Tell it to `Follow` the player's gun.
+    AmmoUiContainer& ammo;
+    /// Empty; fills the screen behind the panel's widgets.
+    Node& sticks;
+    /// Empty; 800 by 190, at the bottom centre under the ammo.
+    Node& cardRowSlot;
+    /// Empty; 150 by 150, at the right edge above the gun stick.
+    Node& doubleFireSlot;
+};
+
+/// Adds two canvases to `parent`: the name plates and the panel.
+BattleHud BuildBattleHud(Node& parent);
+
+} // namespace game
