@@ -1,0 +1,16 @@
+#pragma once
+
+#include "match/football/football_mode_button_view.h"
+#include "vehicles/boosters/booster_button.h"
+
+// The buttons that can cost a rewarded ad. Each fills its slot.
+namespace game {
+
+/// For `DoubleFireController`. About 160 by 160.
+engine::Button& BuildDoubleFireButton(Node& slot);
+/// Ready for `Init`. About 236 by 192.
+BoosterButton& BuildBoosterButton(Node& slot);
+/// Ready for `Init`. About 384 by 152.
+FootballModeButtonView& BuildFootballButton(Node& slot);
+
+} // namespace game
