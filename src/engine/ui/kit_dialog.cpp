@@ -2,6 +2,7 @@
 #include "engine/core/time.h"
 #include "engine/render/painter.h"
 #include "engine/ui/kit.h"
+#include "engine/ui/pop_in.h"
 
 #include <algorithm>
 
@@ -42,31 +43,6 @@ private:
         for (std::size_t i = 0; i < outline.size(); ++i)
             painter.DrawLine(outline[i], outline[(i + 1) % outline.size()], theme::outline, theme::ink);
     }
-};
-
-/// Lets a dialog's panel spring up each time the dialog appears.
-class PopIn : public Widget {
-public:
-    explicit PopIn(const CanvasGroup& group) : group(group) {}
-
-    void LateUpdate() override { age = group.alpha > 0 ? std::min(age + Time::step, duration) : 0; }
-
-    void Adjust(Appearance& appearance) const override {
-        const float progress = age / duration;
-        appearance.ScaleAbout(GetRect().LocalRect().Center(),
-                              Lerp(startScale, 1.f, Eased(Ease::OutBack, progress)));
-        appearance.opacity *= Clamp01(progress / fadeShare);
-    }
-
-private:
-    static constexpr float duration = 0.26f;
-    static constexpr float startScale = 0.8f;
-    static constexpr float fadeShare = 0.3f;
-
-    void OnEnable() override { age = 0; }
-
-    const CanvasGroup& group;
-    float age = 0;
 };
 
 /// Drawn, not a picture, since the engine has no art of its own.

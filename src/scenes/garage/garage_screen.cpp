@@ -1,6 +1,7 @@
 #include "scenes/garage/garage_screen.h"
 
 #include "engine/ui/kit.h"
+#include "engine/ui/pop_in.h"
 #include "garage/shop/views/buy_buttons.h"
 #include "garage/shop/views/shop_panel.h"
 #include "garage/shop/views/ui_shop.h"
@@ -40,9 +41,10 @@ void Tray(Node& screen) {
 }
 
 /// The slab on the right; returns the room inside its padding.
-Node& SidePanel(Node& page) {
-    Node& between = Group(page, "side", Fill({0, headerHeight, 0, trayHeight}));
+Node& SidePanel(const CanvasGroup& page) {
+    Node& between = Group(page.GetNode(), "side", Fill({0, headerHeight, 0, trayHeight}));
     Node& panel = Panel(between, {.at = At(Anchor::Right, {-theme::margin, 6}, sidePanelSize)}).GetNode();
+    panel.Add<engine::PopIn>(page);
     return Group(panel, "content", Fill({panelPadding, 14, panelPadding, panelPadding + 4}));
 }
 
@@ -52,7 +54,7 @@ Node& CategorySlot(Node& mainPage, int place) {
     return Group(mainPage, "category_slot", At(Anchor::Bottom, {x, 26}, categorySize));
 }
 
-UiTotalStatsPanel& BuildTotalStats(Node& mainPage) {
+UiTotalStatsPanel& BuildTotalStats(const CanvasGroup& mainPage) {
     Node& panel = SidePanel(mainPage);
     Label(panel, {.at = Along(Edge::Top, 76), .caption = Tr("YOUR VEHICLE"), .size = 44});
     return panel.Add<UiTotalStatsPanel>(BuildStatLines(Group(panel, "lines", Fill({0, 80, 0, 0})), 72));
@@ -136,7 +138,7 @@ Node& ActionArea(Node& panel, const Picture& icon, const Caption& otherwise) {
 
 PartPage BuildPartPage(Node& screen) {
     CanvasGroup& page = Layer(screen, "part_page");
-    Node& panel = SidePanel(page.GetNode());
+    Node& panel = SidePanel(page);
     InfoPanel& info = BuildInfoPanel(panel);
 
     Node& actions = ActionArea(panel, "icons/lock", Tr("REACH A HIGHER LEAGUE"));
@@ -162,7 +164,7 @@ Category BuildCategory(Node& screen, Node& mainPage, ItemType type, const std::s
     const CategoryButton entry =
         BuildCategoryButton(CategorySlot(mainPage, static_cast<int>(type)), "category_" + name, caption);
     Text& level = Label(entry.face, {.name = "level",
-                                     .at = At(Anchor::TopLeft, {26, -18}, {120, 40}),
+                                     .at = At(Anchor::TopLeft, {24, -15}, {120, 40}),
                                      .size = 28,
                                      .color = theme::gold,
                                      .align = Anchor::Left});
@@ -192,7 +194,7 @@ ShopPanel& BuildPartList(const Category& category, ItemType type) {
 
 ShopPanel& BuildColorList(Category category) {
     Node& page = category.list.cg.GetNode();
-    Node& panel = SidePanel(page);
+    Node& panel = SidePanel(category.list.cg);
     engine::Box& main = Card(panel, {.name = "main_color", .at = Fill({0, 16, 0, actionHeight + 20})});
     Icon(
         main.GetNode(),
@@ -229,7 +231,7 @@ GarageScreen BuildGarageScreen(Node& parent) {
     CanvasGroup& mainPage = Layer(screen, "main_page");
     Node& main = mainPage.GetNode();
     Title(main, Tr("GARAGE"));
-    UiTotalStatsPanel& totalStats = BuildTotalStats(main);
+    UiTotalStatsPanel& totalStats = BuildTotalStats(mainPage);
     const Category bodies = BuildCategory(screen, main, ItemType::Body, "body", Tr("BODY"));
     const Category wheels = BuildCategory(screen, main, ItemType::Wheel, "wheel", Tr("WHEELS"));
     const Category canons = BuildCategory(screen, main, ItemType::Canon, "canon", Tr("CANNON"));

@@ -2,6 +2,7 @@
 
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "vehicles/parts/reload_time.h"
 
 namespace game {
 
@@ -23,9 +24,7 @@ void Body::SetColor(const ColorSet& colorSet) {
 }
 
 void Body::CalculateFromReloadSpeed() {
-    constexpr float referenceTime = 3;
-    constexpr float referenceSpeed = 0.33f;
-    stats[StatType::ReloadSpeed] = referenceSpeed / (reloadTime / referenceTime);
+    stats[StatType::ReloadSpeed] = ReloadSpeedOf(reloadTime);
 }
 
 void Wheel::UpdateVisualMove(float direction, bool isOnGround) {

@@ -15,7 +15,7 @@ using CanvasGroupHelper::OpenCG;
 /// A press that the gold does not cover is ignored, so the price has to say why.
 void ShowPrice(engine::Text& text, int price, bool isAffordable) {
     text.SetText(std::to_string(price));
-    text.color = isAffordable ? engine::theme::white : engine::theme::red;
+    text.color = isAffordable ? engine::theme::white : engine::theme::Lighter(engine::theme::red, 0.3f);
 }
 
 } // namespace

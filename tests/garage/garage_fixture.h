@@ -1,0 +1,104 @@
+#pragma once
+
+#include "contracts/ads.h"
+#include "contracts/analytics.h"
+#include "engine/ui/kit.h"
+#include "garage/leagues/league_manager.h"
+#include "garage/shop/shop_manager.h"
+#include "garage/shop/skin_manager.h"
+#include "garage/shop/views/ui_shop.h"
+#include "scenes/garage/garage_screen.h"
+#include "scenes/garage/managers.h"
+#include "scenes/vehicles/player_vehicle.h"
+#include "shell/currency_manager.h"
+#include "shell/save/save_data_callbacks.h"
+#include "support/engine_test.h"
+
+namespace test {
+
+/// An ad hub whose ads end when the test says so.
+struct ManualAds {
+    ManualAds() {
+        hub.SubscribeOnAdClosed = [this](const engine::Object& owner, auto handler) {
+            closed.Subscribe(owner, handler);
+        };
+        hub.ShowReward = [this](game::PLACEMENT_TYPE, game::RewardedAdType type) { showing = type; };
+    }
+
+    void Close(bool watched) { closed.Raise(watched, std::exchange(showing, game::RewardedAdType::NONE)); }
+
+    game::MediationCallbacks hub;
+    game::Event<bool, game::RewardedAdType> closed;
+    game::RewardedAdType showing = game::RewardedAdType::NONE;
+};
+
+struct ReachedRanks : game::IAnalytic {
+    void SendEvent(const std::string& eventName, const game::AnalyticParams& param) override {
+        if (eventName == "reach_level")
+            ranks.push_back(std::get<int>(param.at(0).value));
+    }
+
+    std::vector<int> ranks;
+};
+
+/// One run of the ladder, the garage and its screen on the shipped data, loaded from the platform's store.
+struct GarageRun {
+    GarageRun() {
+        screen.uiShop.Init(
+            leagueHub, shop, skinHub, [this] { screen.uiShop.OpenShop(false); }, [] {});
+        wallet.OnCurrencyChange.Subscribe(root,
+                                          [this](game::CurrencyType, int) { screen.uiShop.UpdateAllInfo(); });
+        player.customizer.Init({}, {}, [] {});
+        save.LoadData();
+        leagues.OnDataLoaded();
+        skins.shopManager.OnLoadData();
+        wallet.OnDataLoaded();
+        screen.uiShop.OpenShop(true);
+    }
+    ~GarageRun() { root.Destroy(); }
+
+    int Gold() const { return wallet.GetCurrencyCount(game::CurrencyType::Gold); }
+    game::RankInfo Rank() const { return leagueHub.getPlayerRank().rank; }
+    game::ShopItem& Item(const std::string& id) const {
+        for (game::ShopItem* item : skins.items.All())
+            if (item->id == id)
+                return *item;
+        throw std::out_of_range(id);
+    }
+    game::CarItem& Part(const std::string& id) const { return dynamic_cast<game::CarItem&>(Item(id)); }
+    void Do(game::ShopActionType action, const std::string& id) const { shop.shopAction(action, Item(id)); }
+
+    engine::Node& root = engine::SceneRoot().AddChild("run");
+    engine::Node& canvas = engine::kit::Screen(root, "canvas", 0);
+    ManualAds ads;
+    ReachedRanks analytics;
+    game::Vehicle& player =
+        game::BuildPlayerVehicle(root, engine::kit::Layer(canvas, "sticks").GetNode()).vehicle;
+    game::LeagueManager& leagues = game::BuildLeagueManager(root);
+    game::SkinManager& skins = game::BuildSkinManager(root, player);
+    game::SaveDataCallbacks save{skins.items.DefaultIds()};
+    game::CurrencyManager wallet{save};
+    game::LeagueCallbacks& leagueHub = leagues.Init(analytics, save);
+    game::SkinCallbacks& skinHub = skins.Init(leagueHub, ads.hub, save, wallet);
+    game::ShopCallbacks& shop = skinHub.shopCallbacks;
+    game::GarageScreen screen = game::BuildGarageScreen(canvas);
+};
+
+class GarageFixture : public EngineTest {
+protected:
+    /// Also restarts: only the store outlives a run.
+    void Launch() {
+        run.emplace();
+        // Nothing here plays a match.
+        run->player.GetNode().SetActive(false);
+    }
+    void LaunchWith(int gold, int cups = 0) {
+        engine::Prefs().SetInt("coins", gold);
+        engine::Prefs().SetInt("Cups", cups);
+        Launch();
+    }
+
+    std::optional<GarageRun> run;
+};
+
+} // namespace test

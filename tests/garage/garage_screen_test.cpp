@@ -1,0 +1,107 @@
+#include "garage_fixture.h"
+
+#include "engine/platform/input.h"
+#include "engine/ui/inspection.h"
+
+#include <gmock/gmock.h>
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+
+class GarageScreenTest : public test::GarageFixture {
+protected:
+    void Tap(const std::string& name) {
+        using engine::PointerEvent;
+        RunFrames(1);
+        for (const auto& button : engine::inspection::VisibleButtons()) {
+            if (button.nodeName != name || !button.pressPoint)
+                continue;
+            for (auto phase : {PointerEvent::Phase::Down, PointerEvent::Phase::Up}) {
+                engine::Input::Instance().Push(PointerEvent{.phase = phase, .position = *button.pressPoint});
+                RunFrames(1);
+            }
+            return;
+        }
+        ADD_FAILURE() << name << " cannot be pressed";
+    }
+
+    /// The buttons on the side panel.
+    static std::vector<std::string> Offers() {
+        std::vector<std::string> names;
+        for (const auto& button : engine::inspection::VisibleButtons())
+            for (const char* offer : {"buy", "claim", "claim_color", "upgrade", "upgrade_ad"})
+                if (button.nodeName == offer)
+                    names.push_back(offer);
+        return names;
+    }
+
+    static std::vector<std::string> Texts() {
+        std::vector<std::string> texts;
+        for (const auto& text : engine::inspection::VisibleTexts())
+            texts.push_back(text.text);
+        return texts;
+    }
+
+    std::string PreviewedBodyArt() const {
+        return run->canvas.Find("car_preview")
+            ->Find("body")
+            ->GetInChildren<engine::Image>()
+            .at(0)
+            ->picture.Key();
+    }
+};
+
+TEST_F(GarageScreenTest, EachCellBringsUpTheOneButtonThatFitsIt) {
+    LaunchWith(360);
+    Tap("category_body");
+    EXPECT_THAT(Offers(), ElementsAre("upgrade"));
+    Tap("kettle");
+    EXPECT_THAT(Offers(), ElementsAre("claim"));
+    Tap("dart");
+    EXPECT_THAT(Offers(), IsEmpty());
+    Tap("tubby");
+    EXPECT_THAT(Offers(), ElementsAre("buy"));
+
+    Tap("buy");
+    EXPECT_THAT(Texts(), IsSupersetOf({"Tubby", "LVL 1", "118", "126", "1.8s"}));
+    Tap("upgrade");
+    EXPECT_THAT(Texts(), IsSupersetOf({"LVL 2", "126", "134"}));
+    EXPECT_THAT(Offers(), ElementsAre("upgrade_ad"));
+    Tap("upgrade_ad");
+    run->ads.Close(true);
+    EXPECT_THAT(Offers(), ElementsAre("upgrade"));
+
+    Tap("back");
+    EXPECT_THAT(Texts(), IsSupersetOf({"GARAGE", "LVL 3", "134", "1.8s"}));
+}
+
+TEST_F(GarageScreenTest, BackRestoresThePreviewAndThenLeaves) {
+    Launch();
+    Tap("category_body");
+    Tap("hauler");
+    EXPECT_EQ(PreviewedBodyArt(), "vehicles/body/hauler_main");
+    Tap("back");
+    EXPECT_EQ(PreviewedBodyArt(), "vehicles/body/scout_main");
+    Tap("back");
+    EXPECT_THAT(Texts(), IsEmpty());
+}
+
+TEST_F(GarageScreenTest, AColourShowsItsCountOfAdsUntilItIsOwned) {
+    Launch();
+    Tap("category_color");
+    run->Do(ShopActionType::Preview, "regatta");
+    for (const char* caption : {"FREE 0/3", "FREE 1/3", "FREE 2/3"}) {
+        EXPECT_THAT(Texts(), testing::Contains(caption));
+        Tap("claim_color");
+        run->ads.Close(true);
+    }
+    EXPECT_THAT(Offers(), IsEmpty());
+    EXPECT_TRUE(run->Item("regatta").isSelected);
+}
+
+} // namespace
+} // namespace game
