@@ -71,6 +71,7 @@ private:
     // The states.
     void FreeMode();
     void GoToTargetMode();
+    void FollowPathToTarget();
     void FollowTarget();
     void FocusedMove();
     void EscapeFromWater();
