@@ -68,7 +68,8 @@ void FieldManager::SetGameMode(GameMode requested) {
     gameMode->SetLevelInfo(level->Info());
     gameMode->OnGameOverEv.Subscribe(*this, &FieldManager::OnGameOverType);
     services->damageHandler.gameMode = gameMode;
-    services->battleStateControllers.fragsController.SetMatchData(services->playerManager.Player(), *gameMode);
+    services->battleStateControllers.fragsController.SetMatchData(services->playerManager.Player(),
+                                                                  *gameMode);
 }
 
 void FieldManager::CreatePlayers() {

@@ -20,6 +20,7 @@ public:
 
     /// Negative to take cups away, though never below 0.
     void AddCups(int count);
+    RankInfo PlayerRank() const { return playerRank; }
     /// The index of the current division's level.
     int GetLevelCount() const { return CurrentDivision().levelCount; }
     const BotSkillSetup& GetBotSKillSetup() const { return CurrentLeague().BotSkillSetup; }

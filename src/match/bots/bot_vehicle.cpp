@@ -16,7 +16,8 @@ void BotVehicle::Init(const VehicleServices& services) {
     controllerServices.emplace(services);
 }
 
-void BotVehicle::InitBotController(GameMode mode, IBotAiSkill& botAiSkill, const ITargetGetter& targetGetter) {
+void BotVehicle::InitBotController(GameMode mode, IBotAiSkill& botAiSkill,
+                                   const ITargetGetter& targetGetter) {
     BotController* kept = botController.Get();
     BotController* spare = footBallBotController.Get();
     if (mode == GameMode::FOOTBALL) {

@@ -9,7 +9,8 @@ namespace game {
 
 Vehicle& VehicleFabric::CreatePlayer() {
     PlayerSkillContainer& skills = services.playerSkillContainer;
-    VehicleServices given = CommonServices(skills.invulController, *skills.loader, *skills.skillBattleController);
+    VehicleServices given =
+        CommonServices(skills.invulController, *skills.loader, *skills.skillBattleController);
     given.uiCallbacks = &uiCallbacks->inGameCallbacks;
     given.boostStatManager = boostStatManager;
     given.missileManager = &services.missileManager;

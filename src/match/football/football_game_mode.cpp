@@ -152,7 +152,8 @@ void FootBallGameMode::GiveUp() {
 }
 
 MatchResultsPtr FootBallGameMode::CreateResults(bool winner) {
-    auto results = std::make_shared<TeamMatchResult>(TeamResults(winner, teamScores.at(playerTeam), IsDraw()));
+    auto results =
+        std::make_shared<TeamMatchResult>(TeamResults(winner, teamScores.at(playerTeam), IsDraw()));
     results->needToShowWinlabel = !IsDraw();
     return results;
 }
