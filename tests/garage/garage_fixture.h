@@ -1,6 +1,5 @@
 #pragma once
 
-#include "contracts/ads.h"
 #include "contracts/analytics.h"
 #include "engine/ui/kit.h"
 #include "garage/leagues/league_manager.h"
@@ -13,24 +12,9 @@
 #include "shell/currency_manager.h"
 #include "shell/save/save_data_callbacks.h"
 #include "support/engine_test.h"
+#include "support/manual_ads.h"
 
 namespace test {
-
-/// An ad hub whose ads end when the test says so.
-struct ManualAds {
-    ManualAds() {
-        hub.SubscribeOnAdClosed = [this](const engine::Object& owner, auto handler) {
-            closed.Subscribe(owner, handler);
-        };
-        hub.ShowReward = [this](game::PLACEMENT_TYPE, game::RewardedAdType type) { showing = type; };
-    }
-
-    void Close(bool watched) { closed.Raise(watched, std::exchange(showing, game::RewardedAdType::NONE)); }
-
-    game::MediationCallbacks hub;
-    game::Event<bool, game::RewardedAdType> closed;
-    game::RewardedAdType showing = game::RewardedAdType::NONE;
-};
 
 struct ReachedRanks : game::IAnalytic {
     void SendEvent(const std::string& eventName, const game::AnalyticParams& param) override {
