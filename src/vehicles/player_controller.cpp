@@ -1,6 +1,7 @@
 #include "vehicles/player_controller.h"
 
 #include "contracts/screens.h"
+#include "engine/platform/input.h"
 #include "vehicles/alert_controller.h"
 #include "vehicles/car_audio_system.h"
 #include "vehicles/joysticks.h"
@@ -12,6 +13,8 @@ namespace {
 
 /// A stick that points along the surface by less than this points across it, and does not drive.
 constexpr float leastAlongSurface = 0.05f;
+/// A held key drives on until the ground leads back against it by this much: 37 degrees past upright.
+constexpr float steepestKeyedOverhang = 0.6f;
 
 } // namespace
 
@@ -81,10 +84,20 @@ float PlayerController::GetInput(bool isListening) {
         return Normalized(controls.moveJoystick.Direction()).x * orientationHelper;
 
     const float along = Dot(Normalized(controls.moveJoystick2.Direction()), n2);
-    return std::abs(along) < leastAlongSurface ? 0 : std::copysign(1.f, along);
+    const float way = std::abs(along) < leastAlongSurface ? 0 : std::copysign(1.f, along);
+
+    // A thumb follows the ground round a bend. A key cannot, and would stall on the upright rim of every
+    // crater, so it keeps to the way that it set out on.
+    const Vec2 keys = engine::Input::Instance().Axes();
+    if (keys == Vec2{0, 0} || keys != heldKeys || keyedWay == 0) {
+        heldKeys = keys;
+        return keyedWay = way;
+    }
+    return along * keyedWay > -steepestKeyedOverhang ? keyedWay : 0;
 }
 
 void PlayerController::OnLand() {
+    keyedWay = 0;
     SetOrientatiorMultiplyer();
 }
 

@@ -56,6 +56,9 @@ private:
     JoysticMode jMode = JoysticMode::Joystick;
     /// Maps the one-axis stick onto the surface: -1 where the vehicle stood on its head at the press.
     float orientationHelper = 1;
+    /// The keys that push the move stick, and the way round the island that they chose.
+    Vec2 heldKeys{0, 0};
+    float keyedWay = 0;
     float prevAngle = 0;
 };
 

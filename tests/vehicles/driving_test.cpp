@@ -82,6 +82,18 @@ TEST_F(Driving, KeysDriveAtAboutEightUnitsASecondAndItStopsDead) {
         << "neither a stick across the ground nor recoil moves it";
 }
 
+TEST_F(Driving, OneKeyCrossesACraterAndStopsRoundTheEndOfTheIsland) {
+    AddIsland({{-15, 0}, {15, 0}, {0, -8}});
+    Start({-8, 1.2f});
+    Dig({0, -0.3f}, 2.5f);
+    engine::Input::Instance().Push(engine::KeyEvent{engine::Key::Right, true});
+    RunSeconds(6);
+    const Vec2 rest = car.Position();
+    EXPECT_GT(rest.x, 15);
+    RunSeconds(0.5f);
+    EXPECT_LT(Distance(car.Position(), rest), 0.01f);
+}
+
 TEST_F(Driving, TheOneAxisStickKeepsItsScreenDirectionAfterALanding) {
     AddIsland({{-40, 0}, {40, 0}, {0, -10}}, false);
     player.controller.SetJoysticType(JoysticMode::OneAxis);

@@ -33,12 +33,15 @@ void Wheel::UpdateVisualMove(float direction, bool isOnGround) {
         rotator.SetLocalRotation(std::remainder(rotator.LocalRotation() + turn, 360.f));
     }
 
-    // Mirrored, the dust flies the other way; flattened, none is raised.
+    if (!isOnGround || direction == 0) {
+        wheelPs.Stop();
+        return;
+    }
+    // Mirrored, the dust flies the other way.
     Node& dust = wheelPs.GetNode();
     const float size = dust.LocalScale().y;
-    const bool raisesDust = isOnGround && direction != 0;
-    dust.SetLocalScale({raisesDust ? std::copysign(size, direction) : 0, size});
-    if (raisesDust && !wheelPs.IsPlaying())
+    dust.SetLocalScale({std::copysign(size, direction), size});
+    if (!wheelPs.IsPlaying())
         wheelPs.Play();
 }
 
