@@ -7,7 +7,7 @@
 
 namespace game {
 
-/// The nickname and health bar above one vehicle.
+/// The nickname and health bar above one vehicle. It is anchored to the centre of its canvas.
 class NameContaier : public engine::Component {
 public:
     NameContaier(engine::CanvasGroup& cg, engine::Text& nameText, engine::Image& healthBar);

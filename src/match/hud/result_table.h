@@ -65,7 +65,7 @@ public:
 
 private:
     void FillLines(const MatchResults& results);
-    void ShowOffer(bool isOffered, int totalReward);
+    void ShowOffer(bool isOffered);
 
     Widgets widgets;
 };

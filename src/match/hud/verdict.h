@@ -8,7 +8,9 @@ namespace game {
 inline bool IsVictory(const MatchResults& results) {
     if (const auto* team = dynamic_cast<const TeamMatchResult*>(&results))
         return team->isWin;
-    return results.needToShowWinlabel && dynamic_cast<const SoloMatchResult&>(results).place == 1;
+    if (results.gameMode == GameMode::TUTORIAL)
+        return results.needToShowWinlabel;
+    return dynamic_cast<const SoloMatchResult&>(results).place == 1;
 }
 
 } // namespace game

@@ -1,0 +1,168 @@
+#include "scenes/hud/battle_hud.h"
+
+#include "contracts/layers.h"
+#include "engine/ui/kit.h"
+#include "match/hud/ammo_ui_container.h"
+#include "match/hud/battle_log.h"
+#include "match/hud/football_battle_view.h"
+#include "match/hud/in_game_panel.h"
+#include "match/hud/name_panel.h"
+#include "match/hud/players_counter.h"
+#include "scenes/hud/battle_messages.h"
+#include "scenes/hud/flourishes.h"
+#include "scenes/hud/hud_settings.h"
+#include "shell/ui/animated_list.h"
+
+namespace game {
+namespace {
+
+using namespace engine::kit;
+
+/// Lighter than the theme's, since they are written on dark glass.
+constexpr SideColors textColors{.redColor = Color::Hex(0xff6267), .blueColor = Color::Hex(0x4fa4ff)};
+constexpr float counterHeight = 72;
+constexpr float cardRowHeight = 190;
+constexpr float cardRowMargin = 18;
+
+NameContaier& BuildNamePlate(Node& parent) {
+    engine::CanvasGroup& group = Layer(parent, "name_plate", Sized({280, 66}));
+    Node& plate = group.GetNode();
+    engine::Text& name = Label(plate, {.name = "nickname", .at = Along(Edge::Top, 40), .size = 29});
+    return plate.Add<NameContaier>(group, name, Bar(plate, {.name = "health", .at = At(Anchor::Bottom, {0, 2}, {128, 22})}));
+}
+
+NamePanel& BuildNamePlates(Node& parent) {
+    engine::CanvasGroup& group = Layer(Screen(parent, "name_plates", canvases::namePlates), "plates");
+    return group.GetNode().Add<NamePanel>(
+        group, NamePanel::Settings{.plateTemplate = BuildNamePlate, .allyColor = theme::green, .enemyColor = theme::red});
+}
+
+/// A figure on a tile of its side's colour.
+engine::Text& BuildScoreTile(Node& parent, const Placement& at, Color color) {
+    Node& tile = Card(parent, {.name = "score_tile", .at = at, .color = color}).GetNode();
+    return Label(tile, {.name = "score", .at = Fill({10, 0, 10, 8}), .caption = "0", .size = 0.66f * at.sizeDelta.y});
+}
+
+FootBallBattleView& BuildScoreboard(Node& panel, GoalText& goalText) {
+    engine::CanvasGroup& group = Layer(panel, "scoreboard", At(Anchor::Top, {0, -24}, {480, 104}));
+    Node& node = group.GetNode();
+    Node& clock = Pill(node, {.name = "clock", .at = Fill({60, 14})}).GetNode();
+    Icon(clock, {.at = At(Anchor::Center, {-66, 0}, {60, 60}), .picture = "icons/clock"});
+    return node.Add<FootBallBattleView>(FootBallBattleView::Widgets{
+        .cg = group,
+        .redScoreText = BuildScoreTile(node, At(Anchor::Left, {0, 0}, {124, 104}), theme::red),
+        .blueScoreText = BuildScoreTile(node, At(Anchor::Right, {0, 0}, {124, 104}), theme::blue),
+        .timeText = Label(clock, {.name = "time", .at = At(Anchor::Center, {34, 0}, {120, 70}), .size = 54}),
+        .goalText = goalText});
+}
+
+struct Counters {
+    PlayersCounter& players;
+    engine::Text& kills;
+};
+
+Counters BuildCounters(Node& panel, FootBallBattleView& scoreboard) {
+    Node& row = Row(panel, {.name = "counters", .at = At(Anchor::Top, {0, -36}, {720, counterHeight}), .spacing = 40});
+    const Placement pill = Sized({180, counterHeight});
+    const CounterParts solo = Counter(row, {.name = "players_left", .at = pill, .icon = "icons/tank"});
+
+    Node& teams = Group(row, "teams", Sized({300, counterHeight}));
+    Pill(teams, {.at = Fill({40, 4})});
+    Icon(teams, {.at = Sized({76, 76}), .picture = "icons/swords"});
+    engine::Text& red = BuildScoreTile(teams, At(Anchor::Left, {0, 0}, {100, 84}), theme::red);
+    engine::Text& blue = BuildScoreTile(teams, At(Anchor::Right, {0, 0}, {100, 84}), theme::blue);
+
+    const CounterParts kills = Counter(row, {.name = "kills", .at = pill, .icon = "icons/crosshair"});
+    return {row.Add<PlayersCounter>(PlayersCounter::Widgets{.soloContainer = solo.node,
+                                                            .playersRemaing = solo.label,
+                                                            .teamContainer = teams,
+                                                            .redPlayersCount = red,
+                                                            .bluePlayersCount = blue,
+                                                            .killScore = kills.node,
+                                                            .footBallBattleView = scoreboard}),
+            kills.label};
+}
+
+/// A pill that is just as wide as its names, at the right end of the line.
+LogLine& BuildLogLine(Node& pool, float lifeTime) {
+    constexpr float height = 54;
+    engine::CanvasGroup& group = Layer(pool, "log_line", Sized({0, height}));
+    Node& line = group.GetNode();
+    Node& pill = Pill(Row(line, {.align = Anchor::Right}), {.at = Sized({0, height})}).GetNode();
+    pill.Add<engine::StackLayout>(Axis::Horizontal, engine::StackDef{.spacing = 14, .padding = {24, 0}});
+    return line.Add<LogLine>(
+        LogLine::Widgets{.cg = group,
+                         .initiator = Label(pill, {.name = "killer", .size = theme::smallText}),
+                         .cause = Icon(pill, {.name = "cause", .at = Sized({64, 44})}),
+                         .target = Label(pill, {.name = "victim", .size = theme::smallText})},
+        LogLine::Settings{.lifeTime = lifeTime, .killIcon = "rockets/simple", .accidentIcon = "icons/skull"});
+}
+
+BattleLog& BuildKillFeed(Node& panel, const HudSettings& settings) {
+    Node& feed = Group(panel, "kill_feed", At(Anchor::TopRight, {-theme::margin, -theme::margin}, {600, 300}));
+    Node& list = Group(feed, "lines");
+    list.Add<AnimatedList>(AnimatedList::Settings{.spacing = 8, .newElementOffset = {240, 0}});
+    Node& pool = Group(feed, "pool");
+    pool.SetActive(false);
+    std::vector<LogLine*> lines;
+    for (int i = 0; i < settings.maxLogCount; ++i)
+        lines.push_back(&BuildLogLine(pool, settings.logLifeTime));
+    return feed.Add<BattleLog>(pool, list, std::move(lines));
+}
+
+AmmoUiContainer& BuildAmmo(Node& panel, int segments) {
+    constexpr engine::BoxStyle readyStyle{.radius = engine::infinity, .border = 4, .lip = 4, .relief = 0.6f, .gloss = 0.4f};
+    const Placement at = At(Anchor::Bottom, {0, cardRowMargin + cardRowHeight + theme::gap}, {440, 32});
+    Node& row = Row(panel, {.name = "ammo", .at = at, .spacing = 8});
+    std::vector<AmmoFiller> fillers;
+    for (int i = 0; i < segments; ++i) {
+        engine::Image& bar = Bar(row, {.name = "segment", .color = theme::muted});
+        Node& ready = Group(bar.GetNode(), "ready");
+        ready.Add<engine::Box>(theme::gold, readyStyle);
+        ready.Add<SpringUp>(0.f, 1.35f);
+        bar.GetNode().SetActive(false);
+        fillers.push_back({bar.GetNode(), bar, ready});
+    }
+    return row.Add<AmmoUiContainer>(std::move(fillers));
+}
+
+} // namespace
+
+BattleHud BuildBattleHud(Node& parent) {
+    const HudSettings settings = LoadHudSettings();
+    NamePanel& namePlates = BuildNamePlates(parent);
+    engine::CanvasGroup& group = Layer(Screen(parent, "battle", canvases::screens), "in_game_panel");
+    Node& node = group.GetNode();
+
+    Node& sticks = Group(node, "controls");
+    AlertPanelUi& warning = BuildDangerWarning(node);
+    // The corner itself belongs to the settings' gear.
+    engine::Text& title = Label(
+        node, {.name = "level_title", .at = At(Anchor::TopLeft, {160, -40}, {400, 80}), .size = theme::headingText, .align = Anchor::Left});
+    GoalText& goalBanner = BuildGoalBanner(node, settings.goalBanner);
+    FootBallBattleView& scoreboard = BuildScoreboard(node, goalBanner);
+    const Counters counters = BuildCounters(node, scoreboard);
+    AmmoUiContainer& ammo = BuildAmmo(node, settings.ammoSegments);
+    Node& cardRow = Group(node, "card_row_slot", At(Anchor::Bottom, {0, cardRowMargin}, {800, cardRowHeight}));
+    Node& doubleFire = Group(node, "double_fire_slot", At(Anchor::BottomRight, {-theme::margin, 470}, {150, 150}));
+
+    auto& panel = node.Add<InGamePanel>(
+        InGamePanel::Widgets{.cg = group,
+                             .sticks = sticks,
+                             .levelText = title,
+                             .killText = counters.kills,
+                             .playerCounter = counters.players,
+                             .namePanel = namePlates,
+                             .ammoContainer = ammo,
+                             .battleLog = BuildKillFeed(node, settings),
+                             .alertPanel = warning,
+                             .fragVisualizer = BuildFragBanner(node, settings.fragBanner),
+                             .goalText = goalBanner,
+                             .startbattle = BuildStartBanner(node, settings.startBanner),
+                             .waitingPanel = BuildWaitingPanel(node),
+                             .revivePanel = BuildRevivePanel(node, settings.reviveCountDown)},
+        textColors);
+    return {panel, scoreboard, ammo, sticks, cardRow, doubleFire};
+}
+
+} // namespace game

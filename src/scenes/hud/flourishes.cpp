@@ -1,0 +1,36 @@
+#include "scenes/hud/flourishes.h"
+
+#include "engine/core/easing.h"
+#include "engine/ui/kit.h"
+
+namespace game {
+
+using namespace engine::kit;
+using engine::Transform;
+
+void Twirl::Adjust(engine::Appearance& appearance) const {
+    const auto angle = static_cast<float>(std::fmod(Time::RealElapsed() * degreesPerSecond, 360));
+    const Vec2 centre = GetRect().LocalRect().Center();
+    appearance.transform = appearance.transform * Transform::Of(centre, angle) * Transform::Of(-centre);
+}
+
+void SpringUp::Adjust(engine::Appearance& appearance) const {
+    constexpr float duration = 0.32f;
+    constexpr float fadeShare = 0.25f;
+    const float progress = Clamp01((static_cast<float>(Time::RealElapsed() - enabledAt) - delay) / duration);
+    appearance.ScaleAbout(GetRect().LocalRect().Center(), Lerp(startScale, 1.f, Eased(engine::Ease::OutBack, progress)));
+    appearance.opacity *= Clamp01(progress / fadeShare);
+}
+
+Node& BuildSunburst(Node& parent, const Placement& at, Color color) {
+    Node& node = Group(parent, "sunburst", at);
+    Icon(node, {.name = "rays", .picture = "icons/glow_rays", .color = color}).GetNode().Add<Twirl>(-14.f);
+    Icon(node, {.name = "glow", .at = Between({0.15f, 0.15f}, {0.85f, 0.85f}), .picture = "icons/glow", .color = color});
+    return node;
+}
+
+void BuildStreak(Node& parent, const Placement& at, Color color) {
+    Icon(parent, {.name = "streak", .at = at, .picture = "hud/streak", .color = color}).keepAspect = false;
+}
+
+} // namespace game
