@@ -42,7 +42,8 @@ void StaticPlayerLine::AnimatePanel(const LeaderboardInfo& info, bool animated) 
     transition =
         Sequence(*this)
             .Join(TweenValue(*this, place, info.place, duration, [this](int value) { ShowPlace(value); }))
-            .Join(TweenValue(*this, totalpoints, info.totalPoints, duration, [this](int cups) { ShowPoints(cups); }))
+            .Join(TweenValue(*this, totalpoints, info.totalPoints, duration,
+                             [this](int cups) { ShowPoints(cups); }))
             .Join(MoveAnchoredTo(rect, position, duration).SetEase(settings.transitionEase));
 }
 

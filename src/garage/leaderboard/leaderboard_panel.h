@@ -36,10 +36,11 @@ public:
         float RankCounterAnimationDuration = 0;
     };
 
-    LeaderboardPanel(Widgets widgets, const Settings& settings) : widgets(std::move(widgets)), settings(settings) {}
+    LeaderboardPanel(Widgets widgets, const Settings& settings)
+        : widgets(std::move(widgets)), settings(settings) {}
 
-    void Init(game::LeagueCallbacks& callbacks, engine::Action OnRaitingComplete, game::GameScreenQuery getScreen,
-              game::INameManager& names);
+    void Init(game::LeagueCallbacks& callbacks, engine::Action OnRaitingComplete,
+              game::GameScreenQuery getScreen, game::INameManager& names);
     /// As the results appear: the player's row shows the place before the match.
     void SetPlayerStartPlace();
     /// Once they have opened.

@@ -15,7 +15,8 @@ void PopInBanner::Show(bool val) {
     scaleTween.Kill();
     GetNode().SetLocalScale(0).SetActive(val);
     if (val)
-        scaleTween = ScaleTo(GetNode(), 1, timing.aniMTime).SetEase(timing.EaseUp).OnComplete([this] { Hold(); });
+        scaleTween =
+            ScaleTo(GetNode(), 1, timing.aniMTime).SetEase(timing.EaseUp).OnComplete([this] { Hold(); });
 }
 
 void PopInBanner::Hold() {
@@ -23,7 +24,8 @@ void PopInBanner::Hold() {
 }
 
 void PopInBanner::Shrink() {
-    scaleTween = ScaleTo(GetNode(), 0, timing.aniMTime).SetEase(timing.EaseDown).OnComplete([this] { Show(false); });
+    scaleTween =
+        ScaleTo(GetNode(), 0, timing.aniMTime).SetEase(timing.EaseDown).OnComplete([this] { Show(false); });
 }
 
 void FragVisualizer::OnFrag(KillType type, const UIPlayerInfo& victim) {

@@ -27,7 +27,8 @@ void FootBallBattleView::ShowGoalText(TeamType team) {
     widgets.goalText.ShowGoalText(team);
 }
 
-FootBallBattlePresenter::FootBallBattlePresenter(FootBallBattleView& view, IBallGameModeModel& model) : view(view) {
+FootBallBattlePresenter::FootBallBattlePresenter(FootBallBattleView& view, IBallGameModeModel& model)
+    : view(view) {
     model.OnGoalScored.Subscribe(*this, &FootBallBattlePresenter::OnGoalScored);
     model.OnTimeUpdate.Subscribe(*this, &FootBallBattlePresenter::OnTimeUpdate);
 }

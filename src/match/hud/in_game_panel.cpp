@@ -56,10 +56,11 @@ void InGamePanel::Show(bool val) {
 }
 
 void InGamePanel::Listen(BattleStateControllers controllers) {
-    controllers.fragsController.OnFrag.Subscribe(*this, [this](KillType type, const UIPlayerInfoPtr& victim, int kills) {
-        widgets.fragVisualizer.OnFrag(type, *victim);
-        widgets.killText.SetText(std::to_string(kills));
-    });
+    controllers.fragsController.OnFrag.Subscribe(
+        *this, [this](KillType type, const UIPlayerInfoPtr& victim, int kills) {
+            widgets.fragVisualizer.OnFrag(type, *victim);
+            widgets.killText.SetText(std::to_string(kills));
+        });
     controllers.vehicleStateUiHandler.updatePlayerInfo.Subscribe(
         *this, [this](const UIPlayerInfoPtr& info, PlayerChangeState state) {
             widgets.namePanel.OnPlayerChange(info, state);

@@ -28,19 +28,22 @@ NameContaier& BuildNamePlate(Node& parent) {
     engine::CanvasGroup& group = Layer(parent, "name_plate", Sized({280, 66}));
     Node& plate = group.GetNode();
     engine::Text& name = Label(plate, {.name = "nickname", .at = Along(Edge::Top, 40), .size = 29});
-    return plate.Add<NameContaier>(group, name, Bar(plate, {.name = "health", .at = At(Anchor::Bottom, {0, 2}, {128, 22})}));
+    return plate.Add<NameContaier>(
+        group, name, Bar(plate, {.name = "health", .at = At(Anchor::Bottom, {0, 2}, {128, 22})}));
 }
 
 NamePanel& BuildNamePlates(Node& parent) {
     engine::CanvasGroup& group = Layer(Screen(parent, "name_plates", canvases::namePlates), "plates");
-    return group.GetNode().Add<NamePanel>(
-        group, NamePanel::Settings{.plateTemplate = BuildNamePlate, .allyColor = theme::green, .enemyColor = theme::red});
+    return group.GetNode().Add<NamePanel>(group, NamePanel::Settings{.plateTemplate = BuildNamePlate,
+                                                                     .allyColor = theme::green,
+                                                                     .enemyColor = theme::red});
 }
 
 /// A figure on a tile of its side's colour.
 engine::Text& BuildScoreTile(Node& parent, const Placement& at, Color color) {
     Node& tile = Card(parent, {.name = "score_tile", .at = at, .color = color}).GetNode();
-    return Label(tile, {.name = "score", .at = Fill({10, 0, 10, 8}), .caption = "0", .size = 0.66f * at.sizeDelta.y});
+    return Label(
+        tile, {.name = "score", .at = Fill({10, 0, 10, 8}), .caption = "0", .size = 0.66f * at.sizeDelta.y});
 }
 
 FootBallBattleView& BuildScoreboard(Node& panel, GoalText& goalText) {
@@ -62,7 +65,8 @@ struct Counters {
 };
 
 Counters BuildCounters(Node& panel, FootBallBattleView& scoreboard) {
-    Node& row = Row(panel, {.name = "counters", .at = At(Anchor::Top, {0, -36}, {720, counterHeight}), .spacing = 40});
+    Node& row = Row(
+        panel, {.name = "counters", .at = At(Anchor::Top, {0, -36}, {720, counterHeight}), .spacing = 40});
     const Placement pill = Sized({180, counterHeight});
     const CounterParts solo = Counter(row, {.name = "players_left", .at = pill, .icon = "icons/tank"});
 
@@ -99,7 +103,8 @@ LogLine& BuildLogLine(Node& pool, float lifeTime) {
 }
 
 BattleLog& BuildKillFeed(Node& panel, const HudSettings& settings) {
-    Node& feed = Group(panel, "kill_feed", At(Anchor::TopRight, {-theme::margin, -theme::margin}, {600, 300}));
+    Node& feed =
+        Group(panel, "kill_feed", At(Anchor::TopRight, {-theme::margin, -theme::margin}, {600, 300}));
     Node& list = Group(feed, "lines");
     list.Add<AnimatedList>(AnimatedList::Settings{.spacing = 8, .newElementOffset = {240, 0}});
     Node& pool = Group(feed, "pool");
@@ -111,7 +116,8 @@ BattleLog& BuildKillFeed(Node& panel, const HudSettings& settings) {
 }
 
 AmmoUiContainer& BuildAmmo(Node& panel, int segments) {
-    constexpr engine::BoxStyle readyStyle{.radius = engine::infinity, .border = 4, .lip = 4, .relief = 0.6f, .gloss = 0.4f};
+    constexpr engine::BoxStyle readyStyle{
+        .radius = engine::infinity, .border = 4, .lip = 4, .relief = 0.6f, .gloss = 0.4f};
     const Placement at = At(Anchor::Bottom, {0, cardRowMargin + cardRowHeight + theme::gap}, {440, 32});
     Node& row = Row(panel, {.name = "ammo", .at = at, .spacing = 8});
     std::vector<AmmoFiller> fillers;
@@ -137,14 +143,18 @@ BattleHud BuildBattleHud(Node& parent) {
     Node& sticks = Group(node, "controls");
     AlertPanelUi& warning = BuildDangerWarning(node);
     // The corner itself belongs to the settings' gear.
-    engine::Text& title = Label(
-        node, {.name = "level_title", .at = At(Anchor::TopLeft, {160, -40}, {400, 80}), .size = theme::headingText, .align = Anchor::Left});
+    engine::Text& title = Label(node, {.name = "level_title",
+                                       .at = At(Anchor::TopLeft, {160, -40}, {400, 80}),
+                                       .size = theme::headingText,
+                                       .align = Anchor::Left});
     GoalText& goalBanner = BuildGoalBanner(node, settings.goalBanner);
     FootBallBattleView& scoreboard = BuildScoreboard(node, goalBanner);
     const Counters counters = BuildCounters(node, scoreboard);
     AmmoUiContainer& ammo = BuildAmmo(node, settings.ammoSegments);
-    Node& cardRow = Group(node, "card_row_slot", At(Anchor::Bottom, {0, cardRowMargin}, {800, cardRowHeight}));
-    Node& doubleFire = Group(node, "double_fire_slot", At(Anchor::BottomRight, {-theme::margin, 470}, {150, 150}));
+    Node& cardRow =
+        Group(node, "card_row_slot", At(Anchor::Bottom, {0, cardRowMargin}, {800, cardRowHeight}));
+    Node& doubleFire =
+        Group(node, "double_fire_slot", At(Anchor::BottomRight, {-theme::margin, 470}, {150, 150}));
 
     auto& panel = node.Add<InGamePanel>(
         InGamePanel::Widgets{.cg = group,

@@ -43,11 +43,14 @@ struct Dial {
 /// A beating heart in a ring that runs out.
 Dial BuildReviveDial(Node& parent, const Placement& at) {
     Node& dial = Group(parent, "revive_dial", at);
-    dial.Add<engine::Box>(theme::deepPanel, engine::BoxStyle{.radius = engine::infinity, .border = 8, .shadow = 10});
+    dial.Add<engine::Box>(theme::deepPanel,
+                          engine::BoxStyle{.radius = engine::infinity, .border = 8, .shadow = 10});
     Icon(dial, {.name = "track", .at = Fill(6), .picture = "hud/ring", .color = theme::card});
-    engine::Image& ring = Icon(dial, {.name = "ring", .at = Fill(6), .picture = "hud/ring", .color = theme::gold});
+    engine::Image& ring =
+        Icon(dial, {.name = "ring", .at = Fill(6), .picture = "hud/ring", .color = theme::gold});
     ring.fillMethod = engine::FillMethod::Radial;
-    Node& heart = Icon(dial, {.name = "heart", .at = Fill({58, 68, 58, 48}), .picture = "icons/heart"}).GetNode();
+    Node& heart =
+        Icon(dial, {.name = "heart", .at = Fill({58, 68, 58, 48}), .picture = "icons/heart"}).GetNode();
     heart.Add<engine::Pulse>(0.06f, 1.f);
     return {dial.Add<engine::Button>(), ring, Label(dial, {.name = "seconds", .at = Fill(90), .size = 120})};
 }
@@ -57,16 +60,24 @@ Dial BuildReviveDial(Node& parent, const Placement& at) {
 AlertPanelUi& BuildDangerWarning(Node& panel) {
     engine::CanvasGroup& group = Layer(panel, "danger_warning");
     Node& node = group.GetNode();
-    engine::Image& vignette = Icon(node, {.name = "vignette", .picture = "hud/vignette", .color = theme::red});
+    engine::Image& vignette =
+        Icon(node, {.name = "vignette", .picture = "hud/vignette", .color = theme::red});
     vignette.keepAspect = false;
 
     // Below the player, so that it never meets the frag banner.
-    Node& plate = Card(node, {.name = "plate", .at = At(Anchor::Center, {0, -185}, {640, 116}), .color = theme::red}).GetNode();
-    Node& sign = Icon(plate, {.at = At(Anchor::Left, {-50, 8}, {160, 160}).WithPivot(), .picture = "icons/warning"}).GetNode();
+    Node& plate =
+        Card(node, {.name = "plate", .at = At(Anchor::Center, {0, -185}, {640, 116}), .color = theme::red})
+            .GetNode();
+    Node& sign =
+        Icon(plate, {.at = At(Anchor::Left, {-50, 8}, {160, 160}).WithPivot(), .picture = "icons/warning"})
+            .GetNode();
     Label(plate, {.at = Fill({122, 0, 204, 8}), .caption = Tr("DANGER ZONE!"), .size = theme::headingText});
     Node& clock = Well(plate, {.at = Along(Edge::Right, 172, {0, 16, 18, 22})}).GetNode();
-    engine::Text& timer = Label(
-        clock, {.name = "seconds", .at = Fill({24, 0, 8, 0}), .size = 58, .color = theme::gold, .align = Anchor::Left});
+    engine::Text& timer = Label(clock, {.name = "seconds",
+                                        .at = Fill({24, 0, 8, 0}),
+                                        .size = 58,
+                                        .color = theme::gold,
+                                        .align = Anchor::Left});
 
     auto& animator = node.Add<engine::Animator>();
     animator.AddState("Throb", Throb(vignette, sign));
@@ -81,7 +92,8 @@ FragVisualizer& BuildFragBanner(Node& panel, const BannerTiming& timing) {
     Node& row = Row(node, {.spacing = 12});
     BuildBadge(row, Sized({176, 176}), "icons/skull");
     Node& words = Column(row, {.name = "words", .spacing = -8});
-    engine::Text& kind = Label(words, {.name = "kind", .at = Sized({0, 84}), .size = 76, .color = theme::gold});
+    engine::Text& kind =
+        Label(words, {.name = "kind", .at = Sized({0, 84}), .size = 76, .color = theme::gold});
     engine::Text& victim = Label(words, {.name = "victim", .at = Sized({0, 48})});
     return node.Add<FragVisualizer>(kind, victim, timing);
 }
@@ -103,7 +115,9 @@ StartBattleText& BuildStartBanner(Node& panel, const BannerTiming& timing) {
     BuildBadge(row, Sized({250, 250}), "icons/swords");
     Label(row, {.caption = Tr("FIGHT!"), .size = 150, .color = theme::gold});
 
-    Node& side = Pill(node, {.name = "side", .at = At(Anchor::Bottom, {70, -62}, {480, 84}), .color = theme::panel}).GetNode();
+    Node& side =
+        Pill(node, {.name = "side", .at = At(Anchor::Bottom, {70, -62}, {480, 84}), .color = theme::panel})
+            .GetNode();
     Node& words = Row(side, {.padding = {28, 0, 28, 4}});
     Label(words, {.caption = Tr("YOUR TEAM")});
     return node.Add<StartBattleText>(Label(words, {.name = "team", .size = 54}), side, timing);
@@ -114,10 +128,16 @@ WaitingPanel& BuildWaitingPanel(Node& panel) {
     Node& node = group.GetNode();
     Dim(node, theme::dim.WithAlpha(0.45f));
     Node& plate = Panel(node, {.at = AbovePlayer(280, {800, 190})}).GetNode();
-    Icon(plate, {.at = At(Anchor::Left, {32, 6}, {128, 128}), .picture = "icons/gear"}).GetNode().Add<Twirl>(-150.f);
-    Label(plate, {.at = Along(Edge::Top, 64, {176, 22, 36, 0}), .caption = Tr("WAITING FOR PLAYERS"), .size = theme::headingText});
-    engine::Text& count = Label(
-        plate, {.name = "count", .at = Along(Edge::Bottom, 76, {176, 0, 36, 26}), .size = theme::titleText, .color = theme::gold});
+    Icon(plate, {.at = At(Anchor::Left, {32, 6}, {128, 128}), .picture = "icons/gear"})
+        .GetNode()
+        .Add<Twirl>(-150.f);
+    Label(plate, {.at = Along(Edge::Top, 64, {176, 22, 36, 0}),
+                  .caption = Tr("WAITING FOR PLAYERS"),
+                  .size = theme::headingText});
+    engine::Text& count = Label(plate, {.name = "count",
+                                        .at = Along(Edge::Bottom, 76, {176, 0, 36, 26}),
+                                        .size = theme::titleText,
+                                        .color = theme::gold});
     return node.Add<WaitingPanel>(group, count);
 }
 
@@ -133,9 +153,13 @@ RevivePanel& BuildRevivePanel(Node& panel, float countDownTime) {
     Panel(card);
     const Placement dialPlace = At(Anchor::Top, {0, -108}, {360, 360}).WithPivot();
     BuildSunburst(card, At(Anchor::Top, {0, 52}, {680, 680}), theme::gold.WithAlpha(0.4f));
-    Ribbon(card, {.at = At(Anchor::Top, {0, 50}, {640, 112}), .caption = Tr("SECOND CHANCE!"), .color = theme::orange});
+    Ribbon(card, {.at = At(Anchor::Top, {0, 50}, {640, 112}),
+                  .caption = Tr("SECOND CHANCE!"),
+                  .color = theme::orange});
     const Dial dial = BuildReviveDial(card, dialPlace);
-    Label(card, {.at = Along(Edge::Top, 56, {48, 484, 48, 0}), .caption = Tr("Get back into the fight!"), .color = theme::cream});
+    Label(card, {.at = Along(Edge::Top, 56, {48, 484, 48, 0}),
+                 .caption = Tr("Get back into the fight!"),
+                 .color = theme::cream});
 
     const ButtonParts revive = Button(card, {.name = "revive",
                                              .at = At(Anchor::Bottom, {0, 140}, {580, 144}),
@@ -144,8 +168,10 @@ RevivePanel& BuildRevivePanel(Node& panel, float countDownTime) {
                                              .icon = "icons/play_ad",
                                              .shines = true});
     revive.node.Add<engine::Pulse>(0.025f);
-    const ButtonParts decline = Button(
-        card, {.name = "decline", .at = At(Anchor::Bottom, {0, 36}, {360, 88}), .caption = Tr("NO, THANKS"), .color = theme::card});
+    const ButtonParts decline = Button(card, {.name = "decline",
+                                              .at = At(Anchor::Bottom, {0, 36}, {360, 88}),
+                                              .caption = Tr("NO, THANKS"),
+                                              .color = theme::card});
     return node.Add<RevivePanel>(RevivePanel::Widgets{.cg = group,
                                                       .reviveObj = offer,
                                                       .fillImage = dial.ring,

@@ -22,17 +22,27 @@ Placement RowPlace(int index, float pitch) {
 LeaderBoardLine::Widgets BuildRow(Node& row, Color color, Color placeColor) {
     Card(row, {.color = color, .radius = 22});
     Node& face = Group(row, "face", Fill({20, 4, 14, 10}));
-    engine::Text& place = Label(
-        face, {.name = "place", .at = Along(Edge::Left, 136), .size = 32, .color = placeColor, .align = Anchor::Left});
+    engine::Text& place = Label(face, {.name = "place",
+                                       .at = Along(Edge::Left, 136),
+                                       .size = 32,
+                                       .color = placeColor,
+                                       .align = Anchor::Left});
     LeagueIcon& league = BuildLeagueIcon(face, At(Anchor::Left, {142, 0}, {68, 68}));
-    engine::Text& name = Label(face, {.name = "name", .at = Fill({222, 0, 146, 0}), .size = 34, .align = Anchor::Left});
-    engine::Text& cups = Label(face, {.name = "cups", .at = Along(Edge::Right, 84, {0, 0, 56, 0}), .size = 34, .align = Anchor::Right});
+    engine::Text& name =
+        Label(face, {.name = "name", .at = Fill({222, 0, 146, 0}), .size = 34, .align = Anchor::Left});
+    engine::Text& cups = Label(
+        face,
+        {.name = "cups", .at = Along(Edge::Right, 84, {0, 0, 56, 0}), .size = 34, .align = Anchor::Right});
     Icon(face, {.at = At(Anchor::Right, {0, 0}, {50, 50}), .picture = "icons/cup"});
 
     engine::CanvasGroup& cover = Layer(row, "placeholder");
     Well(cover.GetNode(), {.color = theme::ink});
     cover.alpha = 0;
-    return {.EmptyInfoLine = cover, .PlaceText = place, .NameText = name, .scoreText = &cups, .leagueIcon = league};
+    return {.EmptyInfoLine = cover,
+            .PlaceText = place,
+            .NameText = name,
+            .scoreText = &cups,
+            .leagueIcon = league};
 }
 
 StaticPlayerLine& BuildPlayerRow(Node& list, float pitch) {
@@ -42,13 +52,16 @@ StaticPlayerLine& BuildPlayerRow(Node& list, float pitch) {
     Frame(row, {.at = Fill(-4), .color = theme::cream, .radius = 26});
     // The row counts its cups up itself, so filling it in must not write them.
     engine::Text& cups = *std::exchange(widgets.scoreText, nullptr);
-    return row.Add<StaticPlayerLine>(
-        widgets, cups, StaticPlayerLine::Settings{.firstY = heightOf(0), .secondY = heightOf(1), .standartY = heightOf(middleRow)});
+    return row.Add<StaticPlayerLine>(widgets, cups,
+                                     StaticPlayerLine::Settings{.firstY = heightOf(0),
+                                                                .secondY = heightOf(1),
+                                                                .standartY = heightOf(middleRow)});
 }
 
 } // namespace
 
-LeaderboardPanel& BuildLeaderboard(Node& parent, const Placement& at, const HudSettings::Leaderboard& settings) {
+LeaderboardPanel& BuildLeaderboard(Node& parent, const Placement& at,
+                                   const HudSettings::Leaderboard& settings) {
     Node& node = Group(parent, "leaderboard", at);
     Well(node, {.at = Fill({0, -6})});
     const float pitch = RectOf(node).Size().y / rowsInView;
@@ -65,7 +78,8 @@ LeaderboardPanel& BuildLeaderboard(Node& parent, const Placement& at, const HudS
         LeaderboardPanel::Widgets{.playerItem = player,
                                   .playerItemContainer = player.GetNode(),
                                   .allLeaders = std::move(rows),
-                                  .scrollView = view.Add<engine::ScrollView>(RectOf(content), Axis::Vertical)},
+                                  .scrollView =
+                                      view.Add<engine::ScrollView>(RectOf(content), Axis::Vertical)},
         LeaderboardPanel::Settings{.maxPlayers = settings.maxPlayers,
                                    .placePerCup = settings.placePerCup,
                                    .upIndex = middleRow,

@@ -7,7 +7,7 @@
 namespace game {
 
 /// The list with the player's row over it. Seven rows share the height of `at`.
-Quorvane::FakeLeaderboard::Src::UI::LeaderboardPanel& BuildLeaderboard(Node& parent, const engine::Placement& at,
-                                                                       const HudSettings::Leaderboard& settings);
+Quorvane::FakeLeaderboard::Src::UI::LeaderboardPanel&
+BuildLeaderboard(Node& parent, const engine::Placement& at, const HudSettings::Leaderboard& settings);
 
 } // namespace game

@@ -38,15 +38,21 @@ struct TableLine {
 engine::Text& BuildReward(Node& line, float fromRight, Picture icon, float size, Color color) {
     Node& cell = Group(line, "reward", Along(Edge::Right, rewardWidth, {0, 0, fromRight, 0}));
     Icon(cell, {.at = At(Anchor::Right, {0, 0}, {68, 68}), .picture = icon});
-    return Label(cell, {.name = "amount", .at = Fill({0, 0, 76, 0}), .size = size, .color = color, .align = Anchor::Right});
+    return Label(
+        cell,
+        {.name = "amount", .at = Fill({0, 0, 76, 0}), .size = size, .color = color, .align = Anchor::Right});
 }
 
 TableLine BuildLine(Node& board, const std::string& name, const LineLook& look, Picture icon) {
-    const SurfaceDef surface{name, Along(Edge::Top, look.height, {boardMargin, look.top, boardMargin, 0}), look.color};
+    const SurfaceDef surface{name, Along(Edge::Top, look.height, {boardMargin, look.top, boardMargin, 0}),
+                             look.color};
     Node& node = (look.color == theme::card ? Card(board, surface) : Well(board, surface)).GetNode();
     node.Add<SpringUp>(look.delay, 0.8f);
     Icon(node, {.at = At(Anchor::Left, {18, 2}, {92, 92}), .picture = icon});
-    Node& words = Row(node, {.name = "words", .at = Fill({128, 0, 2 * rewardWidth + 44, 0}), .spacing = 12, .align = Anchor::Left});
+    Node& words = Row(node, {.name = "words",
+                             .at = Fill({128, 0, 2 * rewardWidth + 44, 0}),
+                             .spacing = 12,
+                             .align = Anchor::Left});
     return {{node, BuildReward(node, rewardWidth + 28, "icons/coin", look.textSize, theme::gold),
              BuildReward(node, 22, "icons/cup", look.textSize, theme::white)},
             words};
@@ -100,8 +106,10 @@ ResultTable::Buttons BuildButtons(Node& body, Node& rightBoard) {
                                             .icon = "icons/play_ad"});
     Icon(offer.content, {.name = "coin", .at = Sized({72, 72}), .picture = "icons/coin"});
     offer.node.Add<engine::Pulse>(0.025f);
-    const ButtonParts close = Button(
-        rightBoard, {.name = "close", .at = At(Anchor::TopRight, {30, 26}, {88, 88}), .color = theme::red, .icon = "icons/close"});
+    const ButtonParts close = Button(rightBoard, {.name = "close",
+                                                  .at = At(Anchor::TopRight, {30, 26}, {88, 88}),
+                                                  .color = theme::red,
+                                                  .icon = "icons/close"});
     return {.closeButton = proceed.button,
             .closeButton2 = close.button,
             .MultiplyButton = offer.button,
@@ -111,7 +119,11 @@ ResultTable::Buttons BuildButtons(Node& body, Node& rightBoard) {
 }
 
 Node& BuildTitle(Node& board, Caption caption, Color color) {
-    return Ribbon(board, {.at = At(Anchor::Top, {0, 50}, {600, 116}), .caption = std::move(caption), .color = color, .size = 72}).node;
+    return Ribbon(board, {.at = At(Anchor::Top, {0, 50}, {600, 116}),
+                          .caption = std::move(caption),
+                          .color = color,
+                          .size = 72})
+        .node;
 }
 
 } // namespace
@@ -122,8 +134,10 @@ ResultsGlobalPanel& BuildResultsPanel(Node& screen) {
     Node& body = Group(group.GetNode(), "body", At(Anchor::Center, {0, -62}, {1760, 888}));
 
     BuildSunburst(body, Sized({2400, 2400}), theme::blue.WithAlpha(0.3f));
-    Node& table = Panel(body, {.name = "table", .at = At(Anchor::TopLeft, {0, 0}, {980, boardHeight})}).GetNode();
-    Node& ranking = Panel(body, {.name = "ranking", .at = At(Anchor::TopRight, {0, 0}, {748, boardHeight})}).GetNode();
+    Node& table =
+        Panel(body, {.name = "table", .at = At(Anchor::TopLeft, {0, 0}, {980, boardHeight})}).GetNode();
+    Node& ranking =
+        Panel(body, {.name = "ranking", .at = At(Anchor::TopRight, {0, 0}, {748, boardHeight})}).GetNode();
     auto& leaderboard = BuildLeaderboard(ranking, Fill({28, 74, 28, 40}), settings.leaderboard);
     Ribbon(ranking, {.at = At(Anchor::Top, {0, 40}, {440, 92}), .caption = Tr("LEADERBOARD"), .size = 48});
 
@@ -132,10 +146,13 @@ ResultsGlobalPanel& BuildResultsPanel(Node& screen) {
         .plainTitle = BuildTitle(table, Tr("RESULTS"), theme::blue),
         .lines = BuildLines(table),
         .buttons = BuildButtons(body, ranking),
-        .rewardPs = Group(body, "reward_coins", At(Anchor::Center, {-220, 10}, {0, 0})).Add<engine::ParticleSystem>(settings.rewardCoins),
-        .leagueSlider = BuildLeagueSliderAnimated(table, Along(Edge::Bottom, 150, {boardMargin, 0, boardMargin, 40}))});
-    return group.GetNode().Add<ResultsGlobalPanel>(ResultsGlobalPanel::Widgets{group, body, resultTable, leaderboard},
-                                                   settings.resultsOpening.time, settings.resultsOpening.curve);
+        .rewardPs = Group(body, "reward_coins", At(Anchor::Center, {-220, 10}, {0, 0}))
+                        .Add<engine::ParticleSystem>(settings.rewardCoins),
+        .leagueSlider =
+            BuildLeagueSliderAnimated(table, Along(Edge::Bottom, 150, {boardMargin, 0, boardMargin, 40}))});
+    return group.GetNode().Add<ResultsGlobalPanel>(
+        ResultsGlobalPanel::Widgets{group, body, resultTable, leaderboard}, settings.resultsOpening.time,
+        settings.resultsOpening.curve);
 }
 
 } // namespace game

@@ -20,8 +20,11 @@ Node& BuildConfetti(Node& parent, const HudSettings& settings) {
     constexpr float cannonTilt = 26;
     constexpr int clouds = 7;
     Node& node = Group(parent, "confetti");
-    for (const auto& [corner, tilt] : {std::pair{Anchor::BottomLeft, -cannonTilt}, {Anchor::BottomRight, cannonTilt}})
-        Group(node, "cannon", At(corner, {0, 0}, {0, 0})).SetLocalRotation(tilt).Add<engine::ParticleSystem>(settings.confettiCannon);
+    for (const auto& [corner, tilt] :
+         {std::pair{Anchor::BottomLeft, -cannonTilt}, {Anchor::BottomRight, cannonTilt}})
+        Group(node, "cannon", At(corner, {0, 0}, {0, 0}))
+            .SetLocalRotation(tilt)
+            .Add<engine::ParticleSystem>(settings.confettiCannon);
     for (int i = 0; i < clouds; ++i) {
         const Vec2 anchor{(static_cast<float>(i) + 0.5f) / clouds, 1};
         Group(node, "cloud", {.anchorMin = anchor, .anchorMax = anchor, .anchoredPosition = {0, 170}})
@@ -34,9 +37,11 @@ Node& BuildConfetti(Node& parent, const HudSettings& settings) {
 engine::Box& BuildBand(Node& parent) {
     Node& node = Group(parent, "band", Between({0, 0.5f}, {1, 0.5f}, {-80, -70, -80, -270}));
     node.SetLocalRotation(bandTilt);
-    auto& cloth = node.Add<engine::Box>(theme::white, engine::BoxStyle{.border = 8, .relief = 0.6f, .shadow = 16});
+    auto& cloth =
+        node.Add<engine::Box>(theme::white, engine::BoxStyle{.border = 8, .relief = 0.6f, .shadow = 16});
     for (const Edge edge : {Edge::Top, Edge::Bottom})
-        Group(node, "braid", Along(edge, 28)).Add<engine::Box>(theme::gold, engine::BoxStyle{.border = 6, .lip = 5, .relief = 0.6f});
+        Group(node, "braid", Along(edge, 28))
+            .Add<engine::Box>(theme::gold, engine::BoxStyle{.border = 6, .lip = 5, .relief = 0.6f});
     return cloth;
 }
 
@@ -55,9 +60,12 @@ FirstPlaceLabel& BuildWinnerBanner(Node& screen) {
     Node& confetti = BuildConfetti(node, settings);
 
     Node& lines = Group(band.GetNode(), "lines");
-    engine::Text& who = Label(lines, {.name = "who", .at = At(Anchor::Center, {0, 82}, {1200, 96}), .size = 80});
-    engine::Text& verdict = Label(
-        lines, {.name = "verdict", .at = At(Anchor::Center, {0, -42}, {1500, 210}), .size = 184, .color = Color::Hex(0xffdc5e)});
+    engine::Text& who =
+        Label(lines, {.name = "who", .at = At(Anchor::Center, {0, 82}, {1200, 96}), .size = 80});
+    engine::Text& verdict = Label(lines, {.name = "verdict",
+                                          .at = At(Anchor::Center, {0, -42}, {1500, 210}),
+                                          .size = 184,
+                                          .color = Color::Hex(0xffdc5e)});
     const ButtonParts close = Button(node, {.name = "continue",
                                             .at = At(Anchor::Center, {0, -410}, {500, 140}),
                                             .caption = Tr("CONTINUE"),
