@@ -16,7 +16,7 @@ public:
               IGameModeStarter& starter);
 
     void Lock() override;
-    float Timer() const override { return timer; }
+    float Timer() const override { return static_cast<float>(timer); }
     bool IsUnlocked() const override { return isUnlocked; }
     void StartFootballGame() override;
     engine::DateTime TimerStartDateTime() const override { return timerStart; }
@@ -24,13 +24,15 @@ public:
     void Update() override;
 
 private:
-    void SetTimer(float seconds);
+    /// Unlocks at 0.
+    void SetTimer(double seconds);
     void SetUnlocked(bool val);
 
     MediationCallbacks* mediationCallbacks = nullptr;
     IGameModeStarter* gameModeStarter = nullptr;
     bool isUnlocked = false;
-    float timer = 0;
+    /// A float would drift over the 36,000 frames of a countdown.
+    double timer = 0;
     engine::DateTime timerStart = engine::earliestDateTime;
 };
 

@@ -6,7 +6,7 @@
 // The buttons that can cost a rewarded ad. Each fills its slot.
 namespace game {
 
-/// For `DoubleFireController`. About 160 by 160.
+/// For `DoubleFireController`. About 150 by 150.
 engine::Button& BuildDoubleFireButton(Node& slot);
 /// Ready for `Init`. About 236 by 192.
 BoosterButton& BuildBoosterButton(Node& slot);

@@ -45,6 +45,8 @@ public:
         engine::Graphic* backgroundImage = nullptr;
         /// By `BattleCardRare`.
         std::array<Color, 3> backgrounds{};
+        /// For a view that shows cards of many kinds, so that its node can be found as "card_bounce".
+        bool namesNodeAfterCard = false;
     };
 
     explicit UiBattleCardView(const Widgets& widgets) : widgets(widgets) {}
