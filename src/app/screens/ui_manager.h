@@ -21,7 +21,6 @@ class SetupCanvas;
 class UiAudioSystem;
 class UiMainMenu;
 class UiWinPanel;
-class VehicleStateUiHandler;
 struct BattleStateControllers;
 struct PopUpCallbacks;
 struct SaveDataCallbacks;
@@ -51,7 +50,6 @@ public:
         ICurrencyManager& currencyManager;
         IGameModeStarter& gameModeStarter;
         const BattleStateControllers& battleStateControllers;
-        VehicleStateUiHandler& vehicleStateHandler;
     };
 
     explicit UiManager(Screens screens) : screens(screens) {}

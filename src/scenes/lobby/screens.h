@@ -1,19 +1,14 @@
 #pragma once
 
 #include "app/screens/ui_currency_panel.h"
-#include "scenes/garage/garage_screen.h"
+#include "scenes/hud/battle_hud.h"
+#include "scenes/lobby/lobby_screen.h"
 
 namespace game {
 
 class TutorialFadeContainer;
+class UiAudioSystem;
 class UiManager;
-
-/// Empty rectangles on the lobby, placed and sized for the buttons of other features to fill.
-struct LobbySlots {
-    Node& upgrades;
-    Node& extraAmmo;
-    Node& football;
-};
 
 struct Screens {
     UiManager& uiManager;
@@ -24,6 +19,11 @@ struct Screens {
     /// For further screens of the lobby: it lies over the lobby and the garage and under the coin panel, and
     /// is inactive during a match.
     Node& menuOverlays;
+    BattleHud hud;
 };
+
+/// Every screen of the main scene, from the lobby up to the loading screen, which starts out shown. The
+/// localisation must have been built, and the league backgrounds registered before the first frame.
+Screens BuildScreens(Node& root, UiAudioSystem& uiAudioSystem);
 
 } // namespace game
