@@ -32,6 +32,9 @@ Engine::Engine(Platform& platform) : platform(platform), systems(std::make_uniqu
 Engine::~Engine() = default;
 
 void Engine::RunFrame() {
+    if (suspended)
+        return RunSuspendedFrame();
+
     auto& [time, input, audio, physics, ui, assets, tweens, scheduler, stage] = *systems;
     platform.BeginFrame();
     time.BeginFrame();
@@ -58,6 +61,24 @@ void Engine::RunFrame() {
     scheduler.ResumeAtEndOfFrame();
     stage.Sweep();
     audio.Update();
+    platform.Store().Commit();
+}
+
+void Engine::RunSuspendedFrame() {
+    platform.BeginFrame();
+    // Real time goes on, for the widgets that are drawn from the clock; game time does not.
+    const float scale = Time::Scale();
+    Time::SetScale(0);
+    systems->time.BeginFrame();
+    Time::SetScale(scale);
+
+    systems->input.BeginFrame();
+    systems->ui.DeliverInput();
+    Log::Guarded("a suspended frame", [this] { onSuspendedFrame.Raise(); });
+    systems->ui.Layout();
+
+    systems->stage.Sweep();
+    systems->audio.Update();
     platform.Store().Commit();
 }
 

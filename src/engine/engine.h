@@ -20,6 +20,10 @@ public:
     /// One logic frame of 1/60 s.
     void RunFrame();
 
+    /// Stands the whole game still, as a phone does while something else has its screen. Frames then only
+    /// deliver input to widgets, raise `onSuspendedFrame` and lay out; the time scale is left as it is.
+    void SetSuspended(bool value) { suspended = value; }
+
     /// Reported by the window. Each raises its event and commits the store.
     void SetFocused(bool focused);
     void SetPaused(bool paused);
@@ -28,6 +32,7 @@ public:
     Event<bool> onFocusChanged;
     Event<bool> onPauseChanged;
     Event<> onQuit;
+    Event<> onSuspendedFrame;
 
     /// The most pictures a second that the window draws.
     int targetFrameRate = 60;
@@ -35,8 +40,11 @@ public:
 private:
     struct Systems;
 
+    void RunSuspendedFrame();
+
     Platform& platform;
     std::unique_ptr<Systems> systems;
+    bool suspended = false;
 };
 
 } // namespace engine

@@ -60,7 +60,7 @@ private:
 
     void BindHub();
     void OnSdkInitialized();
-    void ListenToLoading(AdFormat format);
+    void ListenToCommonEvents(AdFormat format);
     void ListenToInterstitials();
     void ListenToRewardedAds();
     void CreateBanner();
@@ -96,6 +96,7 @@ private:
     float curInterTime = 0;
     bool ignoreInterStitial = false;
     bool isBannerCreated = false;
+    bool isBannerShown = false;
 };
 
 } // namespace game

@@ -35,7 +35,7 @@ public:
     engine::Task<> DoStep(const UserConsentSettings&, UserConsentLocalization&, UserConsentContext&) override;
 
 private:
-    bool isShowing = false;
+    engine::Ref<const engine::Object> isShowing;
 };
 
 /// The question about tracking, which only another platform asks: never ready here.

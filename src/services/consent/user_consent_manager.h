@@ -31,10 +31,6 @@ public:
 
     void RemoveConsent();
 
-    static void Log(std::string_view message);
-    static void LogWarning(std::string_view message);
-    static void LogError(std::string_view message);
-
 private:
     void CheckSteps();
     engine::Task<> RunFlow(engine::Action onFlowFinished);

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace game {
+
+/// A link such as "page:terms" names a page of assets/text/pages.json, which is shown in a dialog, so that it
+/// can be read where there is no browser. Any other link goes to the browser.
+void OpenLinkOrPage(const std::string& link);
+
+} // namespace game

@@ -1,0 +1,65 @@
+#include "services/connectivity/internet_connection_canvas.h"
+
+#include "contracts/canvas_group_helper.h"
+
+namespace game {
+
+void InternetConnectionCanvas::Init(const InternetConnetction& internetConnection,
+                                    Action firstConnectionAction) {
+    CanvasGroupHelper::OpenCG(cg, false);
+    internetChecker = &internetConnection;
+    onInternetStart = std::move(firstConnectionAction);
+    engine::StartRoutine(*this, Check(false));
+}
+
+void InternetConnectionCanvas::StartCheck() {
+    engine::StartRoutine(*this, Check(true));
+}
+
+void InternetConnectionCanvas::SetHaveConnection(bool value) {
+    if (!firstLoad && value == haveConnection) {
+        Log::Info("theSame");
+        return;
+    }
+    haveConnection = value;
+    CanvasGroupHelper::OpenCG(cg, !value);
+
+    if (!value) {
+        if (!firstLoad)
+            lastTimeScale = Time::Scale();
+        Time::SetScale(0);
+        return;
+    }
+    Time::SetScale(lastTimeScale);
+    if (std::exchange(firstLoad, false) && onInternetStart)
+        onInternetStart();
+}
+
+Task<> InternetConnectionCanvas::Check(bool loop) {
+    do {
+        tryCount = 0;
+        co_await engine::WaitRealSeconds(settings.checkDelay);
+        Log::Info("CHECK");
+        if (internetChecker->IsHasConnection()) {
+            SetHaveConnection(true);
+        } else {
+            Log::Info("NO CON");
+            SetHaveConnection(false);
+            co_await RetryUntilConnected();
+        }
+    } while (loop);
+}
+
+Task<> InternetConnectionCanvas::RetryUntilConnected() {
+    do {
+        Log::Info("NO CON2");
+        co_await engine::WaitRealSeconds(settings.failRetryCheckDelay);
+        Log::Info("TRY {}", ++tryCount);
+        if (internetChecker->IsHasConnection())
+            SetHaveConnection(true);
+        else if (tryCount > settings.retryTimes)
+            SetHaveConnection(false);
+    } while (!haveConnection);
+}
+
+} // namespace game
