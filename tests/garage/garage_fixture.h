@@ -1,6 +1,8 @@
 #pragma once
 
 #include "contracts/analytics.h"
+#include "engine/platform/input.h"
+#include "engine/ui/inspection.h"
 #include "engine/ui/kit.h"
 #include "garage/leagues/league_manager.h"
 #include "garage/shop/shop_manager.h"
@@ -80,6 +82,28 @@ protected:
         engine::Prefs().SetInt("coins", gold);
         engine::Prefs().SetInt("Cups", cups);
         Launch();
+    }
+
+    void Tap(const std::string& name) {
+        using engine::PointerEvent;
+        RunFrames(1);
+        for (const auto& button : engine::inspection::VisibleButtons()) {
+            if (button.nodeName != name || !button.pressPoint)
+                continue;
+            for (auto phase : {PointerEvent::Phase::Down, PointerEvent::Phase::Up}) {
+                engine::Input::Instance().Push(PointerEvent{.phase = phase, .position = *button.pressPoint});
+                RunFrames(1);
+            }
+            return;
+        }
+        ADD_FAILURE() << name << " cannot be pressed";
+    }
+
+    static std::vector<std::string> Texts() {
+        std::vector<std::string> texts;
+        for (const auto& text : engine::inspection::VisibleTexts())
+            texts.push_back(text.text);
+        return texts;
     }
 
     std::optional<GarageRun> run;

@@ -1,6 +1,5 @@
 #include "garage_fixture.h"
 
-#include "engine/platform/input.h"
 #include "engine/ui/inspection.h"
 
 #include <gmock/gmock.h>
@@ -14,21 +13,6 @@ using testing::IsSupersetOf;
 
 class GarageScreenTest : public test::GarageFixture {
 protected:
-    void Tap(const std::string& name) {
-        using engine::PointerEvent;
-        RunFrames(1);
-        for (const auto& button : engine::inspection::VisibleButtons()) {
-            if (button.nodeName != name || !button.pressPoint)
-                continue;
-            for (auto phase : {PointerEvent::Phase::Down, PointerEvent::Phase::Up}) {
-                engine::Input::Instance().Push(PointerEvent{.phase = phase, .position = *button.pressPoint});
-                RunFrames(1);
-            }
-            return;
-        }
-        ADD_FAILURE() << name << " cannot be pressed";
-    }
-
     /// The buttons on the side panel.
     static std::vector<std::string> Offers() {
         std::vector<std::string> names;
@@ -37,13 +21,6 @@ protected:
                 if (button.nodeName == offer)
                     names.push_back(offer);
         return names;
-    }
-
-    static std::vector<std::string> Texts() {
-        std::vector<std::string> texts;
-        for (const auto& text : engine::inspection::VisibleTexts())
-            texts.push_back(text.text);
-        return texts;
     }
 
     std::string PreviewedBodyArt() const {

@@ -1,13 +1,13 @@
 #include "scenes/garage/garage_screen.h"
 
 #include "engine/ui/kit.h"
-#include "engine/ui/pop_in.h"
 #include "garage/shop/views/buy_buttons.h"
 #include "garage/shop/views/shop_panel.h"
 #include "garage/shop/views/ui_shop.h"
 #include "scenes/garage/category_button.h"
 #include "scenes/garage/free_gold_button.h"
 #include "scenes/garage/item_cells.h"
+#include "scenes/garage/page_pieces.h"
 #include "scenes/garage/stat_lines.h"
 #include "scenes/garage/workshop.h"
 #include "shell/localization/tr.h"
@@ -16,37 +16,11 @@ namespace game {
 namespace {
 
 using namespace engine::kit;
+using namespace garage_page;
 using engine::CanvasGroup;
 using engine::Text;
 
-constexpr float headerHeight = 140;
-constexpr float trayHeight = 300;
-constexpr Vec2 sidePanelSize{600, 604};
-constexpr float panelPadding = 30;
-constexpr float panelTitleHeight = 100;
-constexpr float actionHeight = 132;
 constexpr Vec2 categorySize{336, 244};
-
-void Title(Node& page, const Caption& caption) {
-    Label(page, {.name = "title",
-                 .at = At(Anchor::TopLeft, {180, -28}, {760, 96}),
-                 .caption = caption,
-                 .size = theme::titleText,
-                 .align = Anchor::Left});
-}
-
-void Tray(Node& screen) {
-    Icon(screen, {.name = "tray", .at = Along(Edge::Bottom, trayHeight), .color = theme::deepPanel});
-    Icon(screen, {.at = Along(Edge::Bottom, 8, {0, 0, 0, trayHeight - 4}), .color = theme::ink});
-}
-
-/// The slab on the right; returns the room inside its padding.
-Node& SidePanel(const CanvasGroup& page) {
-    Node& between = Group(page.GetNode(), "side", Fill({0, headerHeight, 0, trayHeight}));
-    Node& panel = Panel(between, {.at = At(Anchor::Right, {-theme::margin, 6}, sidePanelSize)}).GetNode();
-    panel.Add<engine::PopIn>(page);
-    return Group(panel, "content", Fill({panelPadding, 14, panelPadding, panelPadding + 4}));
-}
 
 /// Place 0 is the leftmost of five.
 Node& CategorySlot(Node& mainPage, int place) {
@@ -204,10 +178,7 @@ ShopPanel& BuildColorList(Category category) {
     Text& name = Label(extra.GetNode(), {.name = "color_name", .at = Fill({24, 8, 24, 16}), .size = 58});
 
     Node& actions = Group(panel, "actions", Along(Edge::Bottom, actionHeight));
-    Node& equipped = Row(Well(actions).GetNode(), {.padding = {24, 12}});
-    Icon(equipped, {.at = Sized({64, 64}), .picture = "icons/check", .color = theme::green});
-    Label(equipped, {.caption = Tr("EQUIPPED"), .size = 48, .color = theme::green});
-    category.list.helpPreviewText = equipped.Parent();
+    category.list.helpPreviewText = &EquippedPlaque(actions);
 
     return page.Add<ShopColorPanel>(
         category.list,
@@ -225,32 +196,30 @@ GarageScreen BuildGarageScreen(Node& parent) {
     // The lobby stays where it is, behind this screen.
     screen.Add<engine::Widget>().blocksInput = true;
 
-    const Workshop workshop = BuildWorkshop(screen, Fill({0, 0, sidePanelSize.x + 50, trayHeight}));
+    const Workshop workshop = BuildWorkshop(screen, StageArea());
     Tray(screen);
 
-    CanvasGroup& mainPage = Layer(screen, "main_page");
+    CanvasGroup& controls = Layer(screen, "controls");
+    Node& pages = controls.GetNode();
+    CanvasGroup& mainPage = Layer(pages, "main_page");
     Node& main = mainPage.GetNode();
     Title(main, Tr("GARAGE"));
     UiTotalStatsPanel& totalStats = BuildTotalStats(mainPage);
-    const Category bodies = BuildCategory(screen, main, ItemType::Body, "body", Tr("BODY"));
-    const Category wheels = BuildCategory(screen, main, ItemType::Wheel, "wheel", Tr("WHEELS"));
-    const Category canons = BuildCategory(screen, main, ItemType::Canon, "canon", Tr("CANNON"));
-    const Category colors = BuildCategory(screen, main, ItemType::Color, "color", Tr("PAINT"));
+    const Category bodies = BuildCategory(pages, main, ItemType::Body, "body", Tr("BODY"));
+    const Category wheels = BuildCategory(pages, main, ItemType::Wheel, "wheel", Tr("WHEELS"));
+    const Category canons = BuildCategory(pages, main, ItemType::Canon, "canon", Tr("CANNON"));
+    const Category colors = BuildCategory(pages, main, ItemType::Color, "color", Tr("PAINT"));
     Node& missileSlot = CategorySlot(main, 4);
-    const PartPage partPage = BuildPartPage(screen);
+    const PartPage partPage = BuildPartPage(pages);
 
-    engine::Button& back = Button(screen, {.name = "back",
-                                           .at = At(Anchor::TopLeft, {theme::margin, -26}, {124, 104}),
-                                           .color = theme::red,
-                                           .icon = "icons/back"})
-                               .button;
+    engine::Button& back = BackButton(pages);
 
     auto& uiShop = screen.Add<UiShop>(UiShop::Widgets{
         .shopPanels = {{ItemType::Body, &BuildPartList(bodies, ItemType::Body)},
                        {ItemType::Wheel, &BuildPartList(wheels, ItemType::Wheel)},
                        {ItemType::Canon, &BuildPartList(canons, ItemType::Canon)},
                        {ItemType::Color, &BuildColorList(colors)}},
-        .rewardGoldButton = BuildFreeGoldButton(screen),
+        .rewardGoldButton = BuildFreeGoldButton(pages),
         .cg = group,
         .mainGaragePanel = mainPage,
         .carItemCommon = partPage.group,
@@ -265,6 +234,7 @@ GarageScreen BuildGarageScreen(Node& parent) {
     });
     return {.uiShop = uiShop,
             .infoPanel = partPage.info,
+            .controls = controls,
             .mainPage = mainPage,
             .missileCategorySlot = missileSlot,
             .bodyCategory = bodies.button,

@@ -16,6 +16,8 @@ struct GarageScreen {
     UiShop& uiShop;
     InfoPanel& infoPanel;
 
+    /// All but the scenery and the tray. A further page goes beside it, and hides it while it is open.
+    engine::CanvasGroup& controls;
     /// The main page: its title, the total stats and the category buttons.
     engine::CanvasGroup& mainPage;
     /// The empty fifth place among the category buttons; see `BuildCategoryButton`.

@@ -2,6 +2,7 @@
 
 #include "engine/ui/kit.h"
 #include "garage/shop/views/skin_ui_container.h"
+#include "scenes/garage/page_pieces.h"
 #include "shell/localization/tr.h"
 #include "vehicles/parts/shop_item.h"
 
@@ -9,12 +10,11 @@ namespace game {
 namespace {
 
 using namespace engine::kit;
+using namespace garage_page;
 using engine::CanvasGroup;
 
 constexpr Vec2 partCellSize{244, 236};
 constexpr Vec2 colorCellSize{200, 236};
-constexpr float footerHeight = 54;
-constexpr Insets footerInsets{14, 0, 14, 16};
 
 struct LeagueLook {
     Caption name;
@@ -32,28 +32,12 @@ LeagueLook LookOf(LeagueType league) {
     return {Tr("PLATINUM"), Color::Hex(0x8ff0ee)};
 }
 
-Placement Footer() {
-    return Along(Edge::Bottom, footerHeight, footerInsets);
-}
-
-/// The card and the room for its icon. The cell's own node stays bare, for the selector to lie behind.
 SkinUiContainer::Widgets BuildCard(Node& parent, const ShopItem& item, Vec2 size) {
-    Node& node = Group(parent, item.id, Sized(size));
-    auto& button = node.Add<engine::Button>();
-    Node& card = Card(node).GetNode();
-    Icon(card,
-         {.at = Fill({10, 6, 10, 50}), .picture = "icons/glow", .color = theme::white.WithAlpha(0.28f)});
-    Node& iconHolder = Group(card, "icon_holder", Fill({14, 18, 14, 76}));
-    Well(card, {.at = Footer()});
-
-    CanvasGroup& lock = Layer(card, "lock", At(Anchor::TopLeft, {12, -12}, {44, 44}));
-    Icon(lock.GetNode(), {.picture = "icons/lock"});
-    Node& equipped = Badge(card, {.name = "equipped",
-                                  .at = At(Anchor::TopRight, {10, 10}, {60, 60}),
-                                  .color = theme::green,
-                                  .icon = "icons/check",
-                                  .pulses = false});
-    return {.button = button, .iconHolder = iconHolder, .selectImage = equipped, .lockIcon = lock};
+    const CellParts cell = Cell(parent, item.id, size);
+    return {.button = cell.button,
+            .iconHolder = cell.iconHolder,
+            .selectImage = cell.equipped,
+            .lockIcon = cell.lock};
 }
 
 void BuildLeagueBackground(Node& parent, LeagueType league) {
@@ -71,16 +55,10 @@ LeagueLockContainer& BuildLeagueLock(Node& cell) {
     engine::Image& gear = Icon(node, {.at = At(Anchor::TopLeft, {2, -2}, {76, 76})});
     Icon(gear.GetNode(), {.at = Fill(20), .picture = "icons/lock"});
 
-    CanvasGroup& offer = Layer(node, "ad_offer", Footer());
-    Pill(offer.GetNode(), {.color = theme::purple, .radius = 16});
-    Node& row = Row(offer.GetNode(), {.spacing = 8, .padding = {12, 4}});
-    Icon(row, {.at = Sized({42, 42}), .picture = "icons/play_ad"});
-    Label(row, {.caption = Tr("FREE"), .size = theme::smallText});
-
     return node.Add<LeagueLockContainer>(LeagueLockContainer::Widgets{.cgGroup = overlay,
                                                                       .leagueGearIcon = gear,
                                                                       .leagueBGParent = background,
-                                                                      .rewardedVisual = offer},
+                                                                      .rewardedVisual = AdFooter(node)},
                                          BuildLeagueBackground);
 }
 
@@ -90,10 +68,7 @@ SkinUiContainer& BuildPartCell(Node& parent, ShopItem& item) {
     const SkinUiContainer::Widgets card = BuildCard(parent, item, partCellSize);
     Node& node = card.button.GetNode();
 
-    CanvasGroup& price = Layer(node, "price", Footer());
-    Node& priceRow = Row(price.GetNode(), {.spacing = 8});
-    Icon(priceRow, {.at = Sized({42, 42}), .picture = "icons/coin"});
-    engine::Text& priceText = Label(priceRow, {.size = 36, .color = theme::gold});
+    const PriceParts price = PriceFooter(node);
 
     CanvasGroup& level = Layer(node, "level", Footer());
     Node& levelRow = Row(level.GetNode(), {.spacing = 8});
@@ -101,8 +76,8 @@ SkinUiContainer& BuildPartCell(Node& parent, ShopItem& item) {
     engine::Text& levelText = Label(levelRow, {.size = 34});
 
     const SkinCarPartUiContainer::PartWidgets part{.leagueLockContainer = BuildLeagueLock(node),
-                                                   .priceCanvasgroup = price,
-                                                   .priceText = priceText,
+                                                   .priceCanvasgroup = price.group,
+                                                   .priceText = price.text,
                                                    .levelCG = level,
                                                    .levelText = levelText};
     return node.Add<SkinCarPartUiContainer>(item, card, part);

@@ -50,7 +50,9 @@ void BuildPodium(Node& stage) {
     Prop(stage, "garage/podium", {0, podiumDeck - 110}, 1.06f);
 }
 
-engine::ParticleSystem& BuildSparks(Node& stage) {
+} // namespace
+
+engine::ParticleSystem& BuildSparks(Node& node) {
     const engine::EmitterDef ring{.picture = "fx/shock_ring",
                                   .burst = 1,
                                   .lifeTime = {0.45f},
@@ -73,19 +75,22 @@ engine::ParticleSystem& BuildSparks(Node& stage) {
                                    .spin = {-240, 240},
                                    .color = theme::cream,
                                    .endColor = theme::gold};
-    return Group(stage, "sparks", At(Anchor::Bottom, {0, podiumDeck + 190}, {0, 0}))
-        .Add<engine::ParticleSystem>(engine::ParticleSystemDef{.emitters = {ring, stars}});
+    return node.Add<engine::ParticleSystem>(engine::ParticleSystemDef{.emitters = {ring, stars}});
 }
 
-} // namespace
-
-Workshop BuildWorkshop(Node& parent, const Placement& at) {
+Node& BuildStage(Node& parent, const Placement& at) {
     Node& stage = Group(parent, "workshop", at.WithPivot({0.5f, 0}));
     stage.Add<ScaleToFit>(stageSize);
+    return stage;
+}
+
+Workshop BuildWorkshop(Node& parent, const Placement& at) {
+    Node& stage = BuildStage(parent, at);
     BuildRoom(stage);
     BuildPodium(stage);
     return {.preview = BuildCarPreview(stage, Anchor::Bottom, {0, podiumDeck - 6}, 1.8f),
-            .upgradeSparks = BuildSparks(stage)};
+            .upgradeSparks =
+                BuildSparks(Group(stage, "sparks", At(Anchor::Bottom, {0, podiumDeck + 190}, {0, 0})))};
 }
 
 } // namespace game
