@@ -34,7 +34,10 @@ void FirstPlaceLabel::Init(Action goToMenu, Action showResults) {
 void FirstPlaceLabel::SetInfo(const MatchResults& results) {
     isTutorial = results.gameMode == GameMode::TUTORIAL;
     isVictory = IsVictory(results);
-    if (const auto* team = dynamic_cast<const TeamMatchResult*>(&results)) {
+    const auto* team = dynamic_cast<const TeamMatchResult*>(&results);
+    // A place on the podium shines too; a beaten side does not.
+    widgets.glow.SetActive(isVictory || !team);
+    if (team) {
         const bool isRed = team->teamType == TeamType::Red;
         SetTexts(isRed ? "RED TEAM" : "BLUE TEAM", isVictory ? "WINNER" : "DEFEATED",
                  isRed ? settings.sideColors.redColor : settings.sideColors.blueColor,

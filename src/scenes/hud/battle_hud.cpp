@@ -97,7 +97,7 @@ LogLine& BuildLogLine(Node& pool, float lifeTime) {
     return line.Add<LogLine>(
         LogLine::Widgets{.cg = group,
                          .initiator = Label(pill, {.name = "killer", .size = theme::smallText}),
-                         .cause = Icon(pill, {.name = "cause", .at = Sized({64, 44})}),
+                         .cause = Icon(pill, {.name = "cause", .at = Sized({80, 48})}),
                          .target = Label(pill, {.name = "victim", .size = theme::smallText})},
         LogLine::Settings{.lifeTime = lifeTime, .killIcon = "rockets/simple", .accidentIcon = "icons/skull"});
 }

@@ -108,7 +108,7 @@ GoalText& BuildGoalBanner(Node& panel, const BannerTiming& timing) {
 }
 
 StartBattleText& BuildStartBanner(Node& panel, const BannerTiming& timing) {
-    Node& node = Group(panel, "start_banner", AbovePlayer(280, {1200, 200}));
+    Node& node = Group(panel, "start_banner", AbovePlayer(315, {1200, 190}));
     node.SetLocalRotation(3);
     BuildStreak(node, Fill({-160, 10}), theme::glass);
     Node& row = Row(node, {.spacing = 20});

@@ -64,7 +64,7 @@ engine::Text& Word(const TableLine& line, Caption caption, Color color = theme::
 
 ResultTable::Lines BuildLines(Node& board) {
     constexpr float figureSize = 64;
-    const TableLine solo = BuildLine(board, "solo_line", firstLine, "icons/crown");
+    const TableLine solo = BuildLine(board, "solo_line", firstLine, "icons/swords");
     Word(solo, Tr("PLACE"));
     engine::Text& place = Word(solo, "", theme::orange, figureSize);
     Word(solo, "/", theme::muted);

@@ -35,7 +35,7 @@ Node& BuildConfetti(Node& parent, const HudSettings& settings) {
 
 /// The sash that crosses the whole screen, with a golden braid along each edge.
 engine::Box& BuildBand(Node& parent) {
-    Node& node = Group(parent, "band", Between({0, 0.5f}, {1, 0.5f}, {-80, -70, -80, -270}));
+    Node& node = Group(parent, "band", Between({0, 0.5f}, {1, 0.5f}, {-80, -70, -80, -300}));
     node.SetLocalRotation(bandTilt);
     auto& cloth =
         node.Add<engine::Box>(theme::white, engine::BoxStyle{.border = 8, .relief = 0.6f, .shadow = 16});
@@ -54,20 +54,20 @@ FirstPlaceLabel& BuildWinnerBanner(Node& screen) {
 
     Node& glow = BuildSunburst(node, At(Anchor::Center, {0, 250}, {1500, 1500}), theme::gold.WithAlpha(0.7f));
     engine::Box& band = BuildBand(node);
-    engine::Image& trophy = Icon(node, {.name = "trophy", .at = At(Anchor::Center, {0, 268}, {620, 460})});
+    engine::Image& trophy = Icon(node, {.name = "trophy", .at = At(Anchor::Center, {0, 276}, {620, 450})});
     trophy.GetNode().Add<SpringUp>(0.2f, 0.f);
     trophy.GetNode().Add<engine::Pulse>(0.025f, 1.8f);
     Node& confetti = BuildConfetti(node, settings);
 
     Node& lines = Group(band.GetNode(), "lines");
     engine::Text& who =
-        Label(lines, {.name = "who", .at = At(Anchor::Center, {0, 82}, {1200, 96}), .size = 80});
+        Label(lines, {.name = "who", .at = At(Anchor::Center, {0, 92}, {1200, 96}), .size = 80});
     engine::Text& verdict = Label(lines, {.name = "verdict",
-                                          .at = At(Anchor::Center, {0, -42}, {1500, 210}),
+                                          .at = At(Anchor::Center, {0, -40}, {1500, 210}),
                                           .size = 184,
                                           .color = Color::Hex(0xffdc5e)});
     const ButtonParts close = Button(node, {.name = "continue",
-                                            .at = At(Anchor::Center, {0, -410}, {500, 140}),
+                                            .at = At(Anchor::Center, {0, -425}, {500, 140}),
                                             .caption = Tr("CONTINUE"),
                                             .color = theme::gold,
                                             .shines = true});
