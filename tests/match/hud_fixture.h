@@ -44,9 +44,9 @@ class BattleHudFixture : public EngineTest {
 protected:
     game::UIPlayerInfoPtr Join(std::string nickname, game::TeamType team = game::TeamType::None) {
         const game::Stats stats{.hp = 100};
-        const auto info = std::make_shared<game::UIPlayerInfo>(game::UIPlayerInfo{
-            &root.AddChild("vehicle"), std::make_shared<game::PlayerInfo>(), std::make_shared<game::Stats>(stats),
-            std::make_shared<game::Stats>(stats)});
+        const auto info = std::make_shared<game::UIPlayerInfo>(
+            game::UIPlayerInfo{&root.AddChild("vehicle"), std::make_shared<game::PlayerInfo>(),
+                               std::make_shared<game::Stats>(stats), std::make_shared<game::Stats>(stats)});
         info->playerInfo->isPlayer = nickname == "Player";
         info->playerInfo->nickname = std::move(nickname);
         info->playerInfo->teamType = team;
@@ -125,7 +125,10 @@ protected:
     engine::Node& screen = engine::kit::Screen(root, "end", game::canvases::screens);
     Names names;
     NoAnalytics analytics;
-    game::SaveDataCallbacks save{{{game::ItemType::Body, "body"}, {game::ItemType::Wheel, "wheel"}, {game::ItemType::Canon, "canon"}, {game::ItemType::Color, "color"}}};
+    game::SaveDataCallbacks save{{{game::ItemType::Body, "body"},
+                                  {game::ItemType::Wheel, "wheel"},
+                                  {game::ItemType::Canon, "canon"},
+                                  {game::ItemType::Color, "color"}}};
     game::LeagueManager& leagues = game::BuildLeagueManager(root);
     game::FirstPlaceLabel& banner = game::BuildWinnerBanner(screen);
     game::ResultsGlobalPanel& results = game::BuildResultsPanel(screen);

@@ -91,7 +91,8 @@ TEST_F(BattleHudTest, TheScoreboardShowsWholeSecondsAndAnnouncesRealGoalsOnly) {
 TEST_F(BattleHudTest, TheDangerWarningRoundsHalvesToTheEvenHundredth) {
     hud.panel.OnLevelinit(0, GameMode::SOLO);
     alerts.enableAlert.Raise(true);
-    for (const auto& [seconds, text] : {std::pair{2.5f, "2.5"}, {1.375f, "1.38"}, {1.125f, "1.12"}, {3.f, "3"}}) {
+    for (const auto& [seconds, text] :
+         {std::pair{2.5f, "2.5"}, {1.375f, "1.38"}, {1.125f, "1.12"}, {3.f, "3"}}) {
         alerts.updateAlerTime.Raise(seconds);
         EXPECT_THAT(TextsNamed("seconds"), ElementsAre(text));
     }
@@ -173,7 +174,8 @@ TEST_F(EndScreensTest, TheBannerTellsTheTruthAndThrowsConfettiForAWinOnly) {
     EXPECT_THAT(BannerLines(Solo(2)), ElementsAre("YOU", "2ND PLACE"));
     EXPECT_THAT(BannerLines(Solo(3)), ElementsAre("YOU", "3RD PLACE"));
     EXPECT_THAT(BannerLines(Sides(GameMode::TEAM, TeamType::Red, true)), ElementsAre("RED TEAM", "WINNER"));
-    EXPECT_THAT(BannerLines(Sides(GameMode::FOOTBALL, TeamType::Blue, false)), ElementsAre("BLUE TEAM", "DEFEATED"));
+    EXPECT_THAT(BannerLines(Sides(GameMode::FOOTBALL, TeamType::Blue, false)),
+                ElementsAre("BLUE TEAM", "DEFEATED"));
     EXPECT_FALSE(confetti.IsActiveInHierarchy());
 }
 
@@ -241,8 +243,11 @@ TEST_F(EndScreensTest, ThePlayersRowLandsOnItsNewPlaceInTheLeaderboard) {
     };
     // The first match changes no cups, so that only the load has been reported.
     LoadWithCups(100);
-    for (const Match& match : {Match{0, "# 22500", "100"}, {12, "# 22200", "112"}, {-5, "# 22325", "107"},
-                               {1000, "# 1", "1107"}, {-108, "# 25", "999"}}) {
+    for (const Match& match : {Match{0, "# 22500", "100"},
+                               {12, "# 22200", "112"},
+                               {-5, "# 22325", "107"},
+                               {1000, "# 1", "1107"},
+                               {-108, "# 25", "999"}}) {
         results.OnLevelInit();
         if (match.cupsWon != 0)
             leagues.AddCups(match.cupsWon);
@@ -251,7 +256,8 @@ TEST_F(EndScreensTest, ThePlayersRowLandsOnItsNewPlaceInTheLeaderboard) {
         EXPECT_THAT(TextsOf(*root.Find("player_row")), isPlayer);
         EXPECT_THAT(RowsUnderPlayer(), ElementsAre(isPlayer));
     }
-    EXPECT_THAT(TextsOf(*root.Find("leaderboard")->Find("content")->Children().back()), ElementsAre("# 28", "Rival", "998"));
+    EXPECT_THAT(TextsOf(*root.Find("leaderboard")->Find("content")->Children().back()),
+                ElementsAre("# 28", "Rival", "998"));
 }
 
 } // namespace
