@@ -94,6 +94,7 @@ protected:
 
         save.LoadData();
         save.gamePlaySaveCallbacks.SetSessionCount(1);
+        save.gamePlaySaveCallbacks.SetLvl(0);
         names.OnDataLoaded();
         leagues.OnDataLoaded();
         skins.shopManager.OnLoadData();

@@ -2,6 +2,7 @@
 #include "engine/physics/collider.h"
 #include "match/football/football_gate.h"
 #include "match/match_fixture.h"
+#include "match/services/game_mode_starter.h"
 #include "vehicles/controller.h"
 #include "vehicles/weapons/projectile.h"
 
@@ -267,6 +268,23 @@ TEST_F(MatchRules, BotsChaseTheNearestButAFewStraysAreTurnedTowardThePlayer) {
     EXPECT_EQ(field.GetNearestPlayer(OnField(2), true), &player) << "a follower's death frees its place";
 }
 
+TEST_F(MatchRules, ThePrebattleScreenMayHoldBackAnyMatchButTheFirst) {
+    struct Suggesting : PrebattleSkillController {
+        using PrebattleSkillController::PrebattleSkillController;
+        bool SuggestPrebatle() override { return true; }
+    } prebattle{*playerParts.skills.skillBattleController, playerParts.skills.skillCollection};
+    GameModeStarter starter{prebattle, save};
+    std::vector<GameMode> started;
+    starter.StartGameAction.Subscribe(owner, [&](GameMode mode) { started.push_back(mode); });
+
+    starter.StartGame(GameMode::TEAM);
+    EXPECT_TRUE(started.empty());
+    starter.ProceedGame();
+    save.gamePlaySaveCallbacks.SetSessionCount(0);
+    starter.StartGame(GameMode::SOLO);
+    EXPECT_EQ(started, (std::vector{GameMode::TEAM, GameMode::SOLO}));
+}
+
 // Football
 
 class Football : public MatchRules {
@@ -290,6 +308,14 @@ protected:
     FootBallGameMode& mode = match.footBallGameMode;
     std::map<TeamType, int> score;
 };
+
+TEST_F(Football, TheBigPitchesBeginWithTheThirdLeague) {
+    for (const auto& [level, isBig] : {std::pair{5, false}, {6, true}}) {
+        ClimbToLevel(level);
+        Start(GameMode::FOOTBALL);
+        EXPECT_EQ(CurrentLevel().GetNode().name.starts_with("LevelFootball_big_"), isBig);
+    }
+}
 
 TEST_F(Football, ABallInAGoalScoresForTheOtherSideAndIsPutBack) {
     StartFrozen(GameMode::FOOTBALL);
