@@ -7,7 +7,8 @@ namespace {
 
 class Bots : public MatchFixture {
 protected:
-    /// Leaves the match to the bots. The player stays in the middle, because ground is dug near the player only.
+    /// Leaves the match to the bots. The player stays in the middle, because ground is dug near the player
+    /// only.
     void Watch(GameMode mode) {
         Start(mode);
         players.RemoveVehicleField(player);
@@ -72,7 +73,8 @@ TEST_F(Bots, StandStillAndHoldTheirFireInTheTutorial) {
 
 TEST_F(Bots, ScoreForBothSidesInFootball) {
     std::map<TeamType, int> goals;
-    match.footBallGameMode.OnGoalScored.Subscribe(owner, [&](TeamType team, int score) { goals[team] += score > 0; });
+    match.footBallGameMode.OnGoalScored.Subscribe(
+        owner, [&](TeamType team, int score) { goals[team] += score > 0; });
     for (int i = 0; i < 3; ++i) {
         Watch(GameMode::FOOTBALL);
         ASSERT_TRUE(RunUntil([&] { return !verdicts.empty(); }, FootBallGameMode::defaultTime + 1));
@@ -108,8 +110,9 @@ TEST_F(Bots, ShareALimitedAndSpacedAllowanceOfSkills) {
 
 TEST_F(Bots, SpareOrHuntThePlayerAsTheDivisionSays) {
     const auto shareOf = [](float aimChance, float huntChance, bool PlayerAim::*flag) {
-        const BotSetups setup{.timeForcePlayer = 0,
-                              .leagueBotSetup = {.playerAimChance = aimChance, .onlyPlayerAimChance = huntChance}};
+        const BotSetups setup{
+            .timeForcePlayer = 0,
+            .leagueBotSetup = {.playerAimChance = aimChance, .onlyPlayerAimChance = huntChance}};
         PlayerAim aim;
         aim.SetUp(setup);
         int count = 0;
