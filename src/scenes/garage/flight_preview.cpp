@@ -86,6 +86,7 @@ private:
     Picture puff = "fx/smoke_puff";
 };
 
+/// Without a gap the pictures overlap a little, so that no seam shows.
 Passing& Band(Node& view, Picture picture, float bottom, float height, float speed, float gap = -1) {
     return Group(view, "band", Along(Edge::Bottom, height, {0, 0, 0, bottom}))
         .Add<Passing>(picture, speed, gap);

@@ -73,7 +73,7 @@ Placement Footer() {
 
 PriceParts PriceFooter(Node& cell) {
     CanvasGroup& price = Layer(cell, "price", Footer());
-    Node& priceRow = Row(price.GetNode(), {.spacing = 8});
+    Node& priceRow = Row(price.GetNode(), {.spacing = 8, .padding = {10, 0}});
     Icon(priceRow, {.at = Sized({42, 42}), .picture = "icons/coin"});
     return {price, Label(priceRow, {.size = 36, .color = theme::gold})};
 }

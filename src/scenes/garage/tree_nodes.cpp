@@ -3,6 +3,7 @@
 #include "engine/ui/kit.h"
 #include "garage/tree/views/visual_upgrade_node.h"
 #include "scenes/garage/workshop.h"
+#include "scenes/lobby/motion.h"
 #include "shell/localization/tr.h"
 
 namespace game {
@@ -14,7 +15,8 @@ using engine::BoxStyle;
 using engine::CanvasGroup;
 using engine::infinity;
 
-constexpr float columnWidth = 384;
+/// No common screen holds a whole number of columns, so a cut one shows that the tree goes on.
+constexpr float columnWidth = 352;
 constexpr Vec2 nodeSize{272, 318};
 constexpr float medalSize = 184;
 constexpr float plateHeight = 156;
@@ -27,16 +29,6 @@ Placement OnMedal(float size, Vec2 offset = {0, 0}) {
 Placement Footer() {
     return Along(Edge::Bottom, 66, {16, 0, 16, 18});
 }
-
-/// Turns its node slowly about the pivot.
-class Spin : public engine::Widget {
-public:
-    void Adjust(engine::Appearance& appearance) const override {
-        constexpr double degreesPerSecond = -14;
-        const auto angle = static_cast<float>(std::fmod(Time::RealElapsed() * degreesPerSecond, 360));
-        appearance.transform = appearance.transform * engine::Transform::Of({0, 0}, angle);
-    }
-};
 
 /// The plate for caption and price, and the medal that stands on it.
 void Body(Node& look, Color plate, Color rim, Color face) {
@@ -59,9 +51,9 @@ CanvasGroup& LockedLook(Node& node, Color accent) {
 CanvasGroup& AvailableLook(Node& node, Color accent) {
     CanvasGroup& group = Layer(node, "available");
     Node& look = group.GetNode();
-    Icon(look, {.at = OnMedal(400), .picture = "icons/glow_rays", .color = theme::cream})
+    Icon(look, {.at = OnMedal(330), .picture = "icons/glow_rays", .color = theme::cream})
         .GetNode()
-        .Add<Spin>();
+        .Add<Spin>(-14.f);
     Body(look, theme::card, accent, theme::cream);
     Group(look, "offer", Footer())
         .Add<Box>(accent, BoxStyle{.radius = 20, .border = 5, .lip = 7, .relief = 0.3f, .gloss = 0.3f});

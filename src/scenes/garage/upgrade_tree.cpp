@@ -1,6 +1,7 @@
 #include "scenes/garage/upgrade_tree.h"
 
 #include "engine/core/data.h"
+#include "engine/ui/pop_in.h"
 #include "garage/tree/upgrade_tree_container.h"
 #include "garage/tree/views/node_fabric_manager.h"
 #include "garage/tree/views/tree_links.h"
@@ -131,6 +132,7 @@ UpgradeTreeContainer& BuildUpgradeTree(Node& buttonSlot, Node& parent) {
                                              .axis = Axis::Horizontal,
                                              .spacing = 0,
                                              .padding = {0, headerHeight - 20, 0, 0}});
+    tree.node.Add<engine::PopIn>(group);
     blueprint.Add<Parallax>(tree.view.Content());
     auto& fabricManager = screen.Add<VisualUpgradeNodeFabricManager>(
         VisualUpgradeNodeFabricManager::Settings{.lineParent = tree.content,
