@@ -78,6 +78,8 @@ Arena::Arena()
         Services(skills.invulController, *skills.loader, *skills.skillBattleController);
     services.uiCallbacks = &hud;
     services.missileManager = this;
+    services.boostStatManager = &boosts;
+    services.buffController = &playerBuffs;
     car.Init(services);
     for (ItemType type : engine::EnumValues<ItemType>())
         car.customizer.SetCarPart(services.getRandomPart(type));

@@ -7,6 +7,8 @@
 #include "scenes/vehicles/player_vehicle.h"
 #include "support/engine_test.h"
 #include "terrain/islands/service_locator.h"
+#include "vehicles/boosters/extra_ammo_buster.h"
+#include "vehicles/buffs/vehicle_buff_controller.h"
 #include "vehicles/weapons/fire_manager.h"
 #include "vehicles/weapons/tank_gun.h"
 
@@ -80,6 +82,8 @@ protected:
     FireManagerN fireManager;
     GroundManager grounds;
     ServiceLocator locator;
+    BoosterStatsManager boosts;
+    VehicleBuffController playerBuffs{car, *this};
 
     ICurrencyManager& wallet = *this;
     IAnalytic& analytics = *this;
@@ -92,7 +96,7 @@ private:
     void SetExplosionDamage(IProjectile& projectile) override;
     void UpdatePlayerState(Vehicle&) override {}
     bool IsEnought(CurrencyType, int val) const override { return gold >= val; }
-    void AddCurrency(CurrencyType, int val) override { gold += val; }
+    void AddCurrency(CurrencyType type, int val) override { OnCurrencyChange.Raise(type, gold += val); }
     int GetCurrencyCount(CurrencyType) const override { return gold; }
     void SendEvent(const std::string& name, const AnalyticParams&) override { events.push_back(name); }
     float GetStat(StatType stat) const override {

@@ -5,7 +5,7 @@
 
 namespace game {
 
-inline const engine::Placement adMarkPlace = engine::At(engine::Anchor::TopRight, {14, 12}, {64, 64});
+inline const engine::Placement adMarkPlace = engine::At(engine::Anchor::TopRight, {10, 12}, {58, 58});
 
 /// Says that a button costs an ad: a play mark on its corner, and a cover while no ad is loaded.
 void MarkAsAd(Node& button, PLACEMENT_TYPE placement);

@@ -43,13 +43,13 @@ FootballModeButtonView& BuildFootballButton(Node& slot) {
     const ButtonParts football = Button(slot, {.name = "football",
                                                .caption = Tr("FOOTBALL"),
                                                .icon = "icons/football",
-                                               .textSize = 44,
-                                               .iconSize = 100});
+                                               .textSize = 48,
+                                               .iconSize = 84});
 
     CanvasGroup& lock = Layer(football.node, "locked");
     Node& tag =
         Pill(lock.GetNode(),
-             {.name = "countdown", .at = At(Anchor::Top, {-12, 22}, {304, 48}), .color = theme::deepPanel})
+             {.name = "countdown", .at = At(Anchor::Top, {-10, 30}, {304, 48}), .color = theme::deepPanel})
             .GetNode();
     Icon(tag, {.at = At(Anchor::Left, {-10, 2}, {54, 54}), .picture = "icons/lock"});
     engine::Text& timeLeft = Label(tag, {.at = Fill({46, 0, 16, 0}), .size = 26, .color = theme::gold});

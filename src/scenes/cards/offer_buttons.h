@@ -8,9 +8,9 @@ namespace game {
 
 /// For `DoubleFireController`. About 150 by 150.
 engine::Button& BuildDoubleFireButton(Node& slot);
-/// Ready for `Init`. About 236 by 192.
+/// Ready for `Init`. About 244 by 196.
 BoosterButton& BuildBoosterButton(Node& slot);
-/// Ready for `Init`. About 384 by 152.
+/// Ready for `Init`. About 400 by 132.
 FootballModeButtonView& BuildFootballButton(Node& slot);
 
 } // namespace game
