@@ -42,6 +42,8 @@ void UiWinPanel::Show(const MatchResults& results) {
 void UiWinPanel::Hide() {
     engine::KillTweensOf(bgImage);
     CanvasGroupHelper::OpenCG(bgImage, false);
+    // The tutorial's banner is never closed, and its confetti would go on falling unseen.
+    fistPlaceLabel.Show(false);
 }
 
 void UiWinPanel::GoToMenu() {

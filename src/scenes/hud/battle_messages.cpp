@@ -6,6 +6,7 @@
 #include "match/hud/revive_panel.h"
 #include "match/hud/waiting_panel.h"
 #include "scenes/hud/flourishes.h"
+#include "scenes/lobby/motion.h"
 #include "shell/localization/tr.h"
 
 namespace game {
@@ -21,7 +22,7 @@ Placement AbovePlayer(float height, Vec2 size) {
 /// An icon in front of a turning blast.
 void BuildBadge(Node& parent, const Placement& at, Picture icon) {
     Node& badge = Group(parent, "badge", at);
-    Icon(badge, {.name = "burst", .picture = "hud/burst"}).GetNode().Add<Twirl>(40.f);
+    Icon(badge, {.name = "burst", .picture = "hud/burst"}).GetNode().Add<Spin>(40.f);
     Icon(badge, {.at = Between({0.22f, 0.22f}, {0.78f, 0.78f}), .picture = icon});
 }
 
@@ -128,9 +129,9 @@ WaitingPanel& BuildWaitingPanel(Node& panel) {
     Node& node = group.GetNode();
     Dim(node, theme::dim.WithAlpha(0.45f));
     Node& plate = Panel(node, {.at = AbovePlayer(280, {800, 190})}).GetNode();
-    Icon(plate, {.at = At(Anchor::Left, {32, 6}, {128, 128}), .picture = "icons/gear"})
+    Icon(plate, {.at = At(Anchor::Left, {32, 6}, {128, 128}).WithPivot(), .picture = "icons/gear"})
         .GetNode()
-        .Add<Twirl>(-150.f);
+        .Add<Spin>(-150.f);
     Label(plate, {.at = Along(Edge::Top, 64, {176, 22, 36, 0}),
                   .caption = Tr("WAITING FOR PLAYERS"),
                   .size = theme::headingText});

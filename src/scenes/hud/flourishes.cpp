@@ -2,17 +2,11 @@
 
 #include "engine/core/easing.h"
 #include "engine/ui/kit.h"
+#include "scenes/lobby/motion.h"
 
 namespace game {
 
 using namespace engine::kit;
-using engine::Transform;
-
-void Twirl::Adjust(engine::Appearance& appearance) const {
-    const auto angle = static_cast<float>(std::fmod(Time::RealElapsed() * degreesPerSecond, 360));
-    const Vec2 centre = GetRect().LocalRect().Center();
-    appearance.transform = appearance.transform * Transform::Of(centre, angle) * Transform::Of(-centre);
-}
 
 void SpringUp::Adjust(engine::Appearance& appearance) const {
     constexpr float duration = 0.32f;
@@ -25,7 +19,7 @@ void SpringUp::Adjust(engine::Appearance& appearance) const {
 
 Node& BuildSunburst(Node& parent, const Placement& at, Color color) {
     Node& node = Group(parent, "sunburst", at);
-    Icon(node, {.name = "rays", .picture = "icons/glow_rays", .color = color}).GetNode().Add<Twirl>(-14.f);
+    Icon(node, {.name = "rays", .picture = "icons/glow_rays", .color = color}).GetNode().Add<Spin>(-14.f);
     Icon(node, {.name = "glow",
                 .at = Between({0.15f, 0.15f}, {0.85f, 0.85f}),
                 .picture = "icons/glow",

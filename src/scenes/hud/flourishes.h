@@ -7,17 +7,6 @@
 // pause and cost a logic frame nothing.
 namespace game {
 
-/// Turns its node about its centre.
-class Twirl : public engine::Widget {
-public:
-    explicit Twirl(float degreesPerSecond) : degreesPerSecond(degreesPerSecond) {}
-
-    void Adjust(engine::Appearance& appearance) const override;
-
-private:
-    float degreesPerSecond;
-};
-
 /// Lets its node spring up, `delay` seconds after each time that it becomes active.
 class SpringUp : public engine::Widget {
 public:
