@@ -5,6 +5,8 @@
 
 namespace game {
 
+struct ApplicationServices;
+
 /// Cratertide on a running engine: sets up what outlives the two scenes, and schedules the first of them.
 class Game : public engine::Object {
 public:
@@ -13,6 +15,11 @@ public:
 
     /// Every event that reaches either analytics service.
     Event<const std::string&, const AnalyticParams&> onAnalyticsEvent;
+
+private:
+    void BuildLoadingScene(Node& root);
+
+    std::unique_ptr<ApplicationServices> services;
 };
 
 } // namespace game
