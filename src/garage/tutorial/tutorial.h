@@ -44,7 +44,6 @@ struct TutorialUiInfo {
     Node& Hand;
     std::function<void(int index)> CompleteTutorial;
     std::function<void(int index)> InvokeTutorialIndex;
-    Action DisposeTutorial;
 };
 
 class ITutorialListener {

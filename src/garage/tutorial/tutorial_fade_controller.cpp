@@ -27,8 +27,7 @@ TutorialFadeController::TutorialFadeController(IAnalytic& analytic, TutorialFade
     const TutorialUiInfo info{.ObjectParent = container.ObjectParent,
                               .Hand = container.hand,
                               .CompleteTutorial = [this](int index) { CompleteTutorial(index); },
-                              .InvokeTutorialIndex = [this](int index) { InvokeTutorial(index); },
-                              .DisposeTutorial = [this] { DisposeTutorial(); }};
+                              .InvokeTutorialIndex = [this](int index) { InvokeTutorial(index); }};
     for (ITutorialListener* listener : listeners)
         listener->Init(info);
     CanvasGroupHelper::OpenCG(cgGroup, false);

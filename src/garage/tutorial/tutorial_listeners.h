@@ -44,15 +44,14 @@ private:
     int siblingIndex = 0;
 };
 
-/// Its step is completed by the end of the match, not by the press. That only lifts the fade, under which
-/// the pre-battle screen would be out of reach.
+/// Its step is completed by the end of the match, not by the press.
 class TutorialBattle : public ButtonTutorial {
 public:
     TutorialBattle(engine::Button& battleButton, Node& handPose)
         : ButtonTutorial(battleButton, handPose, {TutorialStep::StartBattleTutorial}) {}
 
 private:
-    void OnPressed(int) override { info->DisposeTutorial(); }
+    void OnPressed(int) override {}
 };
 
 /// Leads into the garage, and there to the first part that the player has not dealt with yet.

@@ -27,7 +27,7 @@ LeagueSlider::Widgets BuildBar(Node& node) {
     }
 
     engine::Image& bar = Bar(plate, {.at = Along(Edge::Bottom, 44, {100, 0, 96, 22}), .fillAmount = 0});
-    Node& figures = Row(bar.GetNode(), {.name = "figures", .spacing = 2});
+    Node& figures = Row(bar.GetNode(), {.name = "figures", .spacing = -6});
     engine::Text& cups = Label(figures, {.name = "cups", .size = theme::smallText});
     engine::Text& goal = Label(figures, {.name = "goal", .size = theme::smallText});
     Icon(plate, {.at = At(Anchor::Right, {-16, 3}, {80, 80}), .picture = "icons/cup"});

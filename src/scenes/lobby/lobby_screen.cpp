@@ -114,13 +114,21 @@ UiPodiumLeague& BuildPodium(Node& lobby) {
     return belt.GetNode().Add<UiPodiumLeague>(BuildDivisionMarks(buckle, gearSize), belt, std::move(gears));
 }
 
-struct Vehicle {
+/// Faint rays that rise from behind the vehicle and leave the ground alone.
+engine::Graphic& BuildLight(Node& parent) {
+    CanvasGroup& sky = Layer(parent, "sky", Between({0, 0.5f}, {1, 1}, {0, 0, 0, stand.y}));
+    sky.alpha = 0.35f;
+    sky.GetNode().Add<engine::Clip>();
+    return BuildRays(sky.GetNode(), At(Anchor::Bottom, {0, -380}, {1100, 1100}), theme::cream);
+}
+
+struct Showpiece {
     engine::Button& button;
     PreviewSkinContainer& preview;
 };
 
 /// It idles on the island, and a tap on it opens the garage.
-Vehicle BuildVehicle(Node& lobby) {
+Showpiece BuildVehicle(Node& lobby) {
     constexpr Vec2 size{460, 340};
     Node& node =
         Group(lobby, "vehicle", At(Anchor::Center, stand + Vec2{0, size.y / 2}, size).WithPivot({0.5f, 0}));
@@ -165,14 +173,11 @@ LobbyScreen BuildLobbyScreen(Node& root, RateUiPanel& ratePanel) {
 
     Node& menu = Screen(root, "main_menu", canvases::screens);
     CanvasGroup& lightGroup = Layer(menu, "light");
-    CanvasGroup& faint = Layer(lightGroup.GetNode(), "faint");
-    faint.alpha = 0.3f;
-    engine::Graphic& light =
-        BuildRays(faint.GetNode(), At(Anchor::Center, stand + Vec2{0, 170}, {1000, 1000}), theme::cream);
+    engine::Graphic& light = BuildLight(lightGroup.GetNode());
 
     CanvasGroup& group = Layer(menu, "lobby");
     Node& lobby = group.GetNode();
-    const Vehicle vehicle = BuildVehicle(lobby);
+    const Showpiece vehicle = BuildVehicle(lobby);
 
     Node& header = Group(lobby, "header");
     header.Add<SlideIn>(Vec2{0, 200}, 0.f);
@@ -181,7 +186,7 @@ LobbyScreen BuildLobbyScreen(Node& root, RateUiPanel& ratePanel) {
     const ButtonParts garageButton = Button(LeftSlot(lobby, "garage_slot", 0), {.name = "garage",
                                                                                 .caption = Tr("GARAGE"),
                                                                                 .color = theme::orange,
-                                                                                .icon = "icons/tank",
+                                                                                .icon = "icons/garage",
                                                                                 .iconSide = IconSide::Above,
                                                                                 .textSize = 36,
                                                                                 .iconSize = 112});
