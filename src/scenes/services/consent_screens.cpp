@@ -49,7 +49,7 @@ struct Seaside {
     Node& body;
 };
 
-/// What both screens share: the logo over a coast, and the mascot on its podium beside a panel.
+/// What both screens share: the logo over a coast, and the mascot on an islet beside a panel.
 Seaside BuildSeaside(Node& parent, const std::string& name, const std::string& title) {
     Node& screen = Screen(parent, name, canvases::consent);
     Group(screen, "sky").Add<Sky>();
@@ -60,17 +60,18 @@ Seaside BuildSeaside(Node& parent, const std::string& name, const std::string& t
     Band(screen, "worlds/shared/wave", -20, 210, Color::Hex(0x58b8ff))
         .Add<Sway>(Sway::Motion{.reach = {-50, 5}, .period = 7});
 
-    Node& stage = Group(screen, "stage", Sized({1920, 1080}));
-    engine::Image& logo = Icon(stage, {.at = At(Anchor::Top, {0, -16}, {900, 270}), .picture = "brand/logo"});
-    engine::Image& mascot = Icon(
-        screen, {.at = At(Anchor::Bottom, {-600, 70}, {600, 480}).WithPivot(), .picture = "brand/mascot"});
-    mascot.GetNode().Add<Sway>(Sway::Motion{.reach = {0, 10}, .tilt = 2.5f, .period = 3.4f});
-    Band(screen, "worlds/shared/wave", -50, 190, theme::blue)
+    Icon(screen, {.at = At(Anchor::Bottom, {-610, 10}, {660, 275}), .picture = "brand/islet"});
+    engine::Image& mascot =
+        Icon(screen, {.at = At(Anchor::Bottom, {-605, 226}, {540, 432}), .picture = "brand/mascot"});
+    mascot.GetNode().Add<Sway>(Sway::Motion{.reach = {16, 0}, .tilt = 0.8f, .period = 4});
+    Band(screen, "worlds/shared/wave", -70, 190, theme::blue)
         .Add<Sway>(Sway::Motion{.reach = {60, 7}, .period = 5});
-    stage.SetSiblingIndex(static_cast<int>(screen.Children().size()) - 1);
 
+    Node& stage = Group(screen, "stage", Sized(engine::Canvas::referenceSize));
+    engine::Image& logo = Icon(stage, {.at = At(Anchor::Top, {0, -16}, {900, 270}), .picture = "brand/logo"});
     Node& panel = Panel(stage, {.at = At(Anchor::Center, {290, -150}, {1080, 660})}).GetNode();
-    const RibbonParts ribbon = Ribbon(panel, {.at = At(Anchor::Top, {0, 50}, {740, 112}), .caption = title});
+    const RibbonParts ribbon =
+        Ribbon(panel, {.at = At(Anchor::Top, {0, 50}, {740, 112}), .caption = title, .color = theme::orange});
     return {screen, logo, mascot, ribbon.label, Group(panel, "body", Fill({48, 88, 48, 48}))};
 }
 
@@ -97,7 +98,7 @@ HindiBlockController& BuildHindiBlock(Node& parent) {
 
 GDPRWindowController& BuildGdprWindow(Node& parent, const GDPRWindowController::Fonts& fonts) {
     const Seaside seaside = BuildSeaside(parent, "gdpr_window", "");
-    Node& text = Group(seaside.body, "text", Along(Edge::Top, 236));
+    Node& text = Group(seaside.body, "text", Along(Edge::Top, 228));
     Node& links =
         Row(seaside.body, {.name = "links", .at = Along(Edge::Bottom, 108, {0, 164}), .spacing = 24});
     const auto link = [&links](const char* name, Picture icon) {

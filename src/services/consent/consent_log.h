@@ -12,11 +12,11 @@ void ConsentLog(fmt::format_string<Args...> format, Args&&... args) {
     engine::Log::Info("{}{}", logPrefix, fmt::vformat(format, fmt::make_format_args(args...)));
 }
 
-inline void ConsentLogWarning(std::string_view message) {
+inline void LogWarning(std::string_view message) {
     engine::Log::Warning("{}{}", logPrefix, message);
 }
 
-inline void ConsentLogError(std::string_view message) {
+inline void LogError(std::string_view message) {
     engine::Log::Error("{}{}", logPrefix, message);
 }
 

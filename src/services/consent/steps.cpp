@@ -35,7 +35,7 @@ void InitializeCmp(engine::Ref<UserConsentContext> context) {
             context->CmpReadyStatus = status;
     };
     const auto onError = [context](const std::string& message) {
-        ConsentLogWarning(message);
+        LogWarning(message);
         if (context)
             context->CmpInitializationError = true;
     };
@@ -94,7 +94,7 @@ const char* ReasonToSkipCmp(const UserConsentContext& context, bool answeredInTi
 Task<> InitStep::DoStep(const UserConsentSettings& settings, UserConsentLocalization&,
                         UserConsentContext& context) {
     if (settings.cmpSettingsId.empty()) {
-        ConsentLogError("The CMP settings id is missing from the consent settings.");
+        LogError("The CMP settings id is missing from the consent settings.");
         co_return;
     }
     context.cmp.Configure(OptionsFor(settings));

@@ -54,7 +54,7 @@ Task<> UserConsentManager::RunStep(BaseStep& step) {
         else
             ConsentLog("{0} is skipped!", step.TypeName());
     } catch (const std::exception& error) {
-        ConsentLogError(fmt::format("{} failed: {}", step.TypeName(), error.what()));
+        LogError(fmt::format("{} failed: {}", step.TypeName(), error.what()));
     }
 }
 
@@ -124,7 +124,7 @@ Task<> UserConsentManager::TryShowCmpIfNeverShown() {
 void UserConsentManager::RemoveConsent() {
     context.SetGdprConsent(false);
     context.cmp.ClearUserSession([](const std::string& message) {
-        ConsentLogError("Something got wrong while removing CMP consent. Details: " + message);
+        LogError("Something got wrong while removing CMP consent. Details: " + message);
     });
 }
 
