@@ -4,6 +4,7 @@
 #include "engine/ui/kit.h"
 #include "garage/shop/views/preview_skin_container.h"
 #include "scenes/garage/item_icons.h"
+#include "scenes/motion.h"
 
 #include <cmath>
 #include <numbers>
@@ -18,22 +19,6 @@ constexpr float pi = std::numbers::pi_v<float>;
 constexpr float rideHeight = 100;
 constexpr Vec2 gunMount{0, 55};
 constexpr float gunAngle = 22;
-
-/// Rocks its node to and fro about the pivot.
-class Sway : public engine::Widget {
-public:
-    Sway(float degrees, float period) : degrees(degrees), period(period) {}
-
-    void Adjust(engine::Appearance& appearance) const override {
-        const auto phase = static_cast<float>(std::fmod(Time::RealElapsed(), period)) / period;
-        appearance.transform =
-            appearance.transform * engine::Transform::Of({0, 0}, degrees * std::sin(2 * pi * phase));
-    }
-
-private:
-    float degrees;
-    float period;
-};
 
 /// A hop, and a wobble that dies away.
 engine::AnimationClip UpgradeClip(Node& car) {
@@ -65,7 +50,7 @@ PreviewSkinContainer& BuildCarPreview(Node& parent, Anchor anchor, Vec2 offset, 
     std::vector<Node*> wheels{&Group(chassis, "back_wheel", Sized(wheelIconSize)),
                               &Group(chassis, "front_wheel", Sized(wheelIconSize))};
     Node& gun = Point(chassis, "gun", gunMount).SetLocalRotation(gunAngle);
-    gun.Add<Sway>(4.f, 5.f);
+    gun.Add<Bob>(Bob::Swing{.degrees = 4, .period = 5});
     Node& canon = Group(gun, "canon", At(Anchor::Center, -canonIconPivot, canonIconSize));
     const Picture hubPicture = "vehicles/gun_hub";
     engine::Image& hub = Icon(gun, {.at = Sized(hubPicture.Size()), .picture = hubPicture});

@@ -3,7 +3,7 @@
 #include "engine/ui/kit.h"
 #include "garage/tree/views/visual_upgrade_node.h"
 #include "scenes/garage/workshop.h"
-#include "scenes/lobby/motion.h"
+#include "scenes/motion.h"
 #include "shell/localization/tr.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include "match/hud/revive_panel.h"
 #include "match/hud/waiting_panel.h"
 #include "scenes/hud/flourishes.h"
-#include "scenes/lobby/motion.h"
+#include "scenes/motion.h"
 #include "shell/localization/tr.h"
 
 namespace game {

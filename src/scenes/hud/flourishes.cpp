@@ -2,7 +2,7 @@
 
 #include "engine/core/easing.h"
 #include "engine/ui/kit.h"
-#include "scenes/lobby/motion.h"
+#include "scenes/motion.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "garage/shop/catalogue.h"
 #include "scenes/lobby/league_widgets.h"
 #include "scenes/lobby/lobby_settings.h"
-#include "scenes/lobby/motion.h"
+#include "scenes/motion.h"
 #include "shell/localization/tr.h"
 
 namespace game {

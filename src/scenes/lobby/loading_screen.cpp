@@ -3,7 +3,7 @@
 #include "contracts/layers.h"
 #include "engine/render/painter.h"
 #include "engine/ui/kit.h"
-#include "scenes/lobby/motion.h"
+#include "scenes/motion.h"
 #include "shell/localization/tr.h"
 
 namespace game {

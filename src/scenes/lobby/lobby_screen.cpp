@@ -13,9 +13,9 @@
 #include "scenes/lobby/league_dialogs.h"
 #include "scenes/lobby/league_widgets.h"
 #include "scenes/lobby/lobby_settings.h"
-#include "scenes/lobby/motion.h"
 #include "scenes/lobby/rank_ceremony.h"
 #include "scenes/lobby/settings_screen.h"
+#include "scenes/motion.h"
 #include "scenes/world/league_backgrounds.h"
 #include "shell/localization/tr.h"
 

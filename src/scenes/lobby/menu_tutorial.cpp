@@ -5,7 +5,7 @@
 #include "garage/tutorial/tutorial_fade_controller.h"
 #include "garage/tutorial/tutorial_listeners.h"
 #include "scenes/lobby/lobby_screen.h"
-#include "scenes/lobby/motion.h"
+#include "scenes/motion.h"
 
 namespace game {
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/ui/kit.h"
 #include "garage/leagues/rank_ui_animation_panel.h"
 #include "scenes/lobby/league_widgets.h"
-#include "scenes/lobby/motion.h"
+#include "scenes/motion.h"
 #include "shell/localization/tr.h"
 
 namespace game {

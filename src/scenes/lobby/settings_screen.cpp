@@ -3,7 +3,7 @@
 #include "app/settings/setup_panel.h"
 #include "contracts/layers.h"
 #include "engine/ui/kit.h"
-#include "scenes/lobby/motion.h"
+#include "scenes/motion.h"
 #include "scenes/services/application_services.h"
 #include "services/consent/localization_settings.h"
 #include "shell/localization/language_selector.h"

@@ -2,7 +2,7 @@
 
 #include "contracts/layers.h"
 #include "engine/ui/kit.h"
-#include "scenes/services/sway.h"
+#include "scenes/motion.h"
 #include "services/local/ad_card.h"
 #include "shell/localization/tr.h"
 
@@ -16,12 +16,12 @@ void BuildProduct(Node& stage, const Advert& advert) {
     Icon(stage,
          {.at = Sized({1700, 1700}), .picture = "icons/glow_rays", .color = theme::white.WithAlpha(0.5f)})
         .GetNode()
-        .Add<Sway>(Sway::Motion{.spin = -14});
+        .Add<Spin>(-14.f);
     Icon(stage, {.at = Sized({760, 620}), .picture = "icons/glow", .color = theme::cream});
 
     Node& missile = Group(stage, "product", At(Anchor::Center, {60, 0}, {650, 390}));
     missile.SetLocalRotation(12);
-    missile.Add<Sway>(Sway::Motion{.reach = {0, 12}, .tilt = 3, .period = 1.3f});
+    missile.Add<Bob>(Bob::Swing{.offset = {0, 12}, .degrees = 3, .period = 1.3f});
     Icon(missile, {.at = At(Anchor::Center, {-185, 0}, {560, 224}), .picture = "rockets/flame"})
         .GetNode()
         .Add<engine::Pulse>(0.12f, 0.17f);

@@ -3,8 +3,8 @@
 #include "contracts/layers.h"
 #include "engine/render/painter.h"
 #include "engine/ui/kit.h"
+#include "scenes/motion.h"
 #include "scenes/services/pages.h"
-#include "scenes/services/sway.h"
 
 namespace game {
 namespace {
@@ -38,7 +38,7 @@ Node& Band(Node& screen, Picture picture, float bottom, float height, Color colo
 void Cloud(Node& screen, Picture picture, Anchor corner, Vec2 offset, float period) {
     Icon(screen, {.at = At(corner, offset, {380, 220}), .picture = picture})
         .GetNode()
-        .Add<Sway>(Sway::Motion{.reach = {36, 0}, .period = period});
+        .Add<Bob>(Bob::Swing{.offset = {36, 0}, .period = period});
 }
 
 struct Seaside {
@@ -58,14 +58,14 @@ Seaside BuildSeaside(Node& parent, const std::string& name, const std::string& t
     Band(screen, "worlds/meadow/far", 130, 520);
     Band(screen, "worlds/meadow/middle", 60, 420);
     Band(screen, "worlds/shared/wave", -20, 210, Color::Hex(0x58b8ff))
-        .Add<Sway>(Sway::Motion{.reach = {-50, 5}, .period = 7});
+        .Add<Bob>(Bob::Swing{.offset = {-50, 5}, .period = 7});
 
     Icon(screen, {.at = At(Anchor::Bottom, {-610, 10}, {660, 275}), .picture = "brand/islet"});
     engine::Image& mascot =
         Icon(screen, {.at = At(Anchor::Bottom, {-605, 226}, {540, 432}), .picture = "brand/mascot"});
-    mascot.GetNode().Add<Sway>(Sway::Motion{.reach = {16, 0}, .tilt = 0.8f, .period = 4});
+    mascot.GetNode().Add<Bob>(Bob::Swing{.offset = {16, 0}, .degrees = 0.8f, .period = 4});
     Band(screen, "worlds/shared/wave", -70, 190, theme::blue)
-        .Add<Sway>(Sway::Motion{.reach = {60, 7}, .period = 5});
+        .Add<Bob>(Bob::Swing{.offset = {60, 7}, .period = 5});
 
     Node& stage = Group(screen, "stage", Sized(engine::Canvas::referenceSize));
     engine::Image& logo = Icon(stage, {.at = At(Anchor::Top, {0, -16}, {900, 270}), .picture = "brand/logo"});

@@ -4,8 +4,8 @@
 #include "contracts/layers.h"
 #include "engine/core/data.h"
 #include "engine/ui/kit.h"
+#include "scenes/motion.h"
 #include "scenes/services/application_services.h"
-#include "scenes/services/sway.h"
 #include "services/ads/ad_mediation_manager.h"
 #include "services/ads/button_internet_checker.h"
 #include "services/connectivity/internet_connection_canvas.h"
@@ -109,7 +109,7 @@ RateUiPanel& BuildRatePanel(Node& parent) {
         screen, {.size = {960, 860}, .title = Tr("RATE US"), .color = theme::orange, .closable = true});
     Icon(dialog.body, {.at = At(Anchor::Top, {0, 10}, {340, 272}).WithPivot(), .picture = "brand/mascot"})
         .GetNode()
-        .Add<Sway>(Sway::Motion{.reach = {0, 5}, .tilt = 2});
+        .Add<Bob>(Bob::Swing{.offset = {0, 5}, .degrees = 2, .period = 3});
     Label(
         dialog.body,
         {.at = Along(Edge::Top, 70, {0, 276}), .caption = Tr("Having a blast?"), .size = theme::headingText});

@@ -1,4 +1,4 @@
-#include "scenes/lobby/motion.h"
+#include "scenes/motion.h"
 
 #include "engine/core/easing.h"
 #include "engine/ui/kit.h"
