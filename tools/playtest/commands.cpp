@@ -161,6 +161,8 @@ constexpr Command commands[] = {
     {"tap?", "LABEL [SECONDS]", "the same, but carries on if none comes within 2 s", TapIfThere},
     {"hold", "move|gun X Y", "pushes a stick, until it is released or goes away", Hold},
     {"release", "move|gun", "lets go of it", Release},
+    {"autopilot", "on|off", "lets a middling player work the two sticks in every match",
+     [](Session& s, const Step& step) { s.SetAutopilot(step.arguments[0] == "on"); }},
     {"type", "TEXT", "types into the field that has the focus", Type},
     {"key", "enter|escape|backspace [TIMES]", "presses a key", PressKey},
     {"wait", "SECONDS", "lets time pass", [](Session& s, const Step& step) { s.Wait(step.Number(0)); }},

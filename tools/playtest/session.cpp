@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/engine.h"
 #include "engine/platform/input.h"
+#include "playtest/autopilot/autopilot.h"
 #include "scenes/game.h"
 
 #include <nlohmann/json.hpp>
@@ -30,7 +31,8 @@ std::string EventLine(const std::string& name, const game::AnalyticParams& param
 } // namespace
 
 struct Session::RunningGame : engine::Object {
-    RunningGame(engine::Platform& platform, engine::Vec2i screenSize) : engine(platform) {
+    RunningGame(engine::Platform& platform, engine::Vec2i screenSize, engine::RandomGenerator& whims)
+        : engine(platform), autopilot(hands, whims) {
         engine::Input::Instance().screenSize = screenSize;
         game.emplace();
     }
@@ -38,6 +40,7 @@ struct Session::RunningGame : engine::Object {
     engine::Engine engine;
     std::optional<game::Game> game;
     Hands hands;
+    Autopilot autopilot;
 };
 
 Session::Session(const engine::SimulatedPlatform::Options& options, engine::Vec2i screenSize)
@@ -50,7 +53,7 @@ Session::~Session() = default;
 void Session::Launch() {
     if (running)
         throw std::runtime_error("the game is already running");
-    running = std::make_unique<RunningGame>(*platform, screenSize);
+    running = std::make_unique<RunningGame>(*platform, screenSize, whims);
     running->game->onAnalyticsEvent.Subscribe(
         *running, [this](const std::string& name, const game::AnalyticParams& params) {
             untakenEvents.push_back(name);
@@ -97,8 +100,15 @@ void Session::Resize(engine::Vec2i size) {
     }
 }
 
+void Session::SetAutopilot(bool on) {
+    if (std::exchange(isAutopilotOn, on) && !on && running)
+        running->autopilot.LetGo();
+}
+
 void Session::RunFrame() {
     RequireRunning();
+    if (isAutopilotOn)
+        running->autopilot.Act();
     running->engine.RunFrame();
     running->hands.LetGoOfLostSticks();
     FailOnEscapedException();

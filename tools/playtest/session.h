@@ -30,6 +30,8 @@ public:
     engine::SimulatedPlatform& Platform() { return *platform; }
     Hands& GetHands();
     void Resize(engine::Vec2i size);
+    /// While it is on, it plays every match. It stays on from one launch to the next.
+    void SetAutopilot(bool on);
 
     /// Each of these throws once an exception has escaped in the game.
     void RunFrame();
@@ -54,6 +56,7 @@ private:
     engine::SimulatedPlatform::Options options;
     engine::Vec2i screenSize;
     int exceptionsBefore;
+    bool isAutopilotOn = false;
     std::deque<std::string> untakenEvents;
     std::unique_ptr<engine::SimulatedPlatform> platform;
     std::unique_ptr<RunningGame> running;
