@@ -5,7 +5,13 @@
 #include "engine/ui/widget_tweens.h"
 #include "garage/leagues/league_icon.h"
 
+#include <algorithm>
+
 namespace game {
+
+int PlaceFromCups(int cups, int maxPlayers, int placePerCup) {
+    return std::clamp(maxPlayers - cups * placePerCup, 1, maxPlayers);
+}
 
 void LeaderBoardLine::Init(LeagueCallbacks& leagueCallbacks) {
     widgets.leagueIcon.Init(leagueCallbacks);

@@ -23,6 +23,9 @@ struct LeaderboardInfo {
     bool isEmpty = false;
 };
 
+/// From `maxPlayers` without cups up to 1.
+int PlaceFromCups(int cups, int maxPlayers, int placePerCup);
+
 /// One row of the leaderboard.
 class LeaderBoardLine : public engine::Component {
 public:
@@ -67,13 +70,15 @@ public:
 
     void AnimatePanel(const LeaderboardInfo& info, bool animated);
 
-private:
+protected:
     float HeightFor(int newPlace) const;
     void ShowPoints(int value);
 
+    int totalpoints = 0;
+
+private:
     engine::Text& totalPointsCount;
     Settings settings;
-    int totalpoints = 0;
     engine::Tween transition;
 };
 

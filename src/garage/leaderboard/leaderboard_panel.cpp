@@ -67,7 +67,7 @@ void LeaderboardPanel::OnChangeProgress(const LeagueUiInfo& info, bool onLoad) {
 }
 
 int LeaderboardPanel::PlaceOf(int cups) const {
-    return std::clamp(settings.maxPlayers - cups * settings.placePerCup, 1, settings.maxPlayers);
+    return game::PlaceFromCups(cups, settings.maxPlayers, settings.placePerCup);
 }
 
 LeaderboardInfo LeaderboardPanel::PlayerModel(int place) const {

@@ -19,7 +19,22 @@ Placement RowPlace(int index, float pitch) {
     return Along(Edge::Top, pitch - rowGap, {10, top, 10, 0}).WithPivot();
 }
 
-LeaderBoardLine::Widgets BuildRow(Node& row, Color color, Color placeColor) {
+StaticPlayerLine& BuildPlayerRow(Node& list, float pitch) {
+    const auto heightOf = [pitch](int index) { return RowPlace(index, pitch).anchoredPosition.y; };
+    Node& row = Group(list, "player_row", RowPlace(middleRow, pitch));
+    LeaderBoardLine::Widgets widgets = BuildLeaderboardRow(row, theme::orange, theme::white);
+    Frame(row, {.at = Fill(-4), .color = theme::cream, .radius = 26});
+    // The row counts its cups up itself, so filling it in must not write them.
+    engine::Text& cups = *std::exchange(widgets.scoreText, nullptr);
+    return row.Add<StaticPlayerLine>(widgets, cups,
+                                     StaticPlayerLine::Settings{.firstY = heightOf(0),
+                                                                .secondY = heightOf(1),
+                                                                .standartY = heightOf(middleRow)});
+}
+
+} // namespace
+
+LeaderBoardLine::Widgets BuildLeaderboardRow(Node& row, Color color, Color placeColor) {
     Card(row, {.color = color, .radius = 22});
     Node& face = Group(row, "face", Fill({20, 4, 14, 10}));
     engine::Text& place = Label(face, {.name = "place",
@@ -45,21 +60,6 @@ LeaderBoardLine::Widgets BuildRow(Node& row, Color color, Color placeColor) {
             .leagueIcon = league};
 }
 
-StaticPlayerLine& BuildPlayerRow(Node& list, float pitch) {
-    const auto heightOf = [pitch](int index) { return RowPlace(index, pitch).anchoredPosition.y; };
-    Node& row = Group(list, "player_row", RowPlace(middleRow, pitch));
-    LeaderBoardLine::Widgets widgets = BuildRow(row, theme::orange, theme::white);
-    Frame(row, {.at = Fill(-4), .color = theme::cream, .radius = 26});
-    // The row counts its cups up itself, so filling it in must not write them.
-    engine::Text& cups = *std::exchange(widgets.scoreText, nullptr);
-    return row.Add<StaticPlayerLine>(widgets, cups,
-                                     StaticPlayerLine::Settings{.firstY = heightOf(0),
-                                                                .secondY = heightOf(1),
-                                                                .standartY = heightOf(middleRow)});
-}
-
-} // namespace
-
 LeaderboardPanel& BuildLeaderboard(Node& parent, const Placement& at,
                                    const HudSettings::Leaderboard& settings) {
     Node& node = Group(parent, "leaderboard", at);
@@ -70,7 +70,7 @@ LeaderboardPanel& BuildLeaderboard(Node& parent, const Placement& at,
     std::vector<LeaderBoardLine*> rows;
     for (int i = 0; i < settings.rows; ++i) {
         Node& row = Group(content, "row", RowPlace(i, pitch));
-        rows.push_back(&row.Add<LeaderBoardLine>(BuildRow(row, theme::card, theme::muted)));
+        rows.push_back(&row.Add<LeaderBoardLine>(BuildLeaderboardRow(row, theme::card, theme::muted)));
     }
     StaticPlayerLine& player = BuildPlayerRow(node, pitch);
 

@@ -6,6 +6,9 @@
 
 namespace game {
 
+/// The card and the labels of one row, filling `row`.
+LeaderBoardLine::Widgets BuildLeaderboardRow(Node& row, Color color, Color placeColor);
+
 /// The list with the player's row over it. Seven rows share the height of `at`.
 Quorvane::FakeLeaderboard::Src::UI::LeaderboardPanel&
 BuildLeaderboard(Node& parent, const engine::Placement& at, const HudSettings::Leaderboard& settings);

@@ -13,7 +13,10 @@ void GDRPSetupWindow::Init() {
 }
 
 void GDRPSetupWindow::ShowPrivacy() {
-    engine::Platform::Instance().OpenLink(privacyPolicyLink);
+    if (openLink)
+        openLink(privacyPolicyLink);
+    else
+        engine::Platform::Instance().OpenLink(privacyPolicyLink);
 }
 
 void GDRPWindow::Init(std::function<void(bool)> acceptAction) {

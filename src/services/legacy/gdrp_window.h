@@ -29,6 +29,9 @@ public:
     /// The terms are on the same page as the policy.
     void ShowTerms() { ShowPrivacy(); }
 
+    /// When set, it opens the link in place of the system's browser.
+    std::function<void(const std::string& link)> openLink;
+
 private:
     Widgets widgets;
     std::string privacyPolicyLink;
