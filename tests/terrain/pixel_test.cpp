@@ -66,7 +66,8 @@ TEST(PixelColumn, RemovesTheRowsBetweenTheBoundsAndJoinsOverlappingRuns) {
 }
 
 TEST(PixelShape, ACircleHasARunForEachColumnThatReachesInside) {
-    EXPECT_THAT(Shape::GenerateShapeCircle(2).Ranges, testing::ElementsAre(Range{1, 4}, Range{1, 4}, Range{1, 4}));
+    EXPECT_THAT(Shape::GenerateShapeCircle(2).Ranges,
+                testing::ElementsAre(Range{1, 4}, Range{1, 4}, Range{1, 4}));
 }
 
 TEST_F(PixelTerrain, AfterRandomPaintingTheBoxesCoverExactlyTheSolidPixels) {
@@ -80,8 +81,9 @@ TEST_F(PixelTerrain, AfterRandomPaintingTheBoxesCoverExactlyTheSolidPixels) {
         for (int stroke = 0; stroke < 300; ++stroke) {
             // Also far beside, below and above the layer.
             const Vec2i at{dice.Int(-size.x / 2 - 4, size.x + 4), dice.Int(-size.y, size.y + 4)};
-            const Shape shape = stroke % 2 ? Shape::GenerateShapeCircle(dice.Int(1, 7))
-                                           : Shape::GenerateShapeRect(dice.Int(1, 8), dice.Int(1, 2 * size.y));
+            const Shape shape = stroke % 2
+                                    ? Shape::GenerateShapeCircle(dice.Int(1, 7))
+                                    : Shape::GenerateShapeRect(dice.Int(1, 8), dice.Int(1, 2 * size.y));
             const bool builds = dice.Int(0, 2) == 1;
             layer.Paint(Stamp(shape, at, builds));
             RunFrames(1);

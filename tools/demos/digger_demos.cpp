@@ -42,9 +42,18 @@ Shovel& AddShovel(Node& parent, Vec2 offset, float radius) {
 }
 
 engine::ParticleSystem& AddFlyingDirt(Node& parent, Color dirt, float duration) {
-    const engine::EmitterDef clods{.picture = "fx/clod", .rate = 120, .lifeTime = {0.4f, 0.8f}, .radius = 0.8f,
-                                   .direction = {40, 140}, .speed = {5, 12}, .gravity = 30, .size = {0.15f, 0.5f},
-                                   .rotation = {0, 360}, .spin = {-400, 400}, .color = dirt, .endColor = dirt};
+    const engine::EmitterDef clods{.picture = "fx/clod",
+                                   .rate = 120,
+                                   .lifeTime = {0.4f, 0.8f},
+                                   .radius = 0.8f,
+                                   .direction = {40, 140},
+                                   .speed = {5, 12},
+                                   .gravity = 30,
+                                   .size = {0.15f, 0.5f},
+                                   .rotation = {0, 360},
+                                   .spin = {-400, 400},
+                                   .color = dirt,
+                                   .endColor = dirt};
     return parent.AddChild("dirt").Add<engine::ParticleSystem>(engine::ParticleSystemDef{{clods}, duration},
                                                                engine::Sorting{sorting::effects});
 }
@@ -98,7 +107,8 @@ void RehearseDigging(Visitor& visitor, const Node& walker) {
 
 /// Any outline will do for a piece that a helper is about to shape.
 Node& AddUnshapedPiece(const Stage& stage) {
-    return BuildIsland(stage.root, {.outline = IslandOutline({4, 4}), .fill = stage.world.fill, .edge = stage.world.edge})
+    return BuildIsland(stage.root,
+                       {.outline = IslandOutline({4, 4}), .fill = stage.world.fill, .edge = stage.world.edge})
         .GetNode();
 }
 
@@ -107,7 +117,8 @@ Node& AddUnshapedPiece(const Stage& stage) {
 Rehearsal BuildWalkerDemo(Node& root) {
     const Walker walker = AddWalker(Stage(root, LeagueType::Silver));
     AddSprite(walker.node, "picture", "brand/mascot", vehicleSorting).GetNode().SetLocalScale(0.7f);
-    walker.node.Add<Demo4Player>(AddShovel(walker.node, {0, -0.5f}, 1.9f), walker.body, Key::Space, moveSpeed);
+    walker.node.Add<Demo4Player>(AddShovel(walker.node, {0, -0.5f}, 1.9f), walker.body, Key::Space,
+                                 moveSpeed);
     return [&node = walker.node](Visitor& visitor) { RehearseDigging(visitor, node); };
 }
 
@@ -119,13 +130,13 @@ Rehearsal BuildMoleDemo(Node& root) {
     Shovel& shovel = AddShovel(walker.node, {1.2f, -0.4f}, 1.6f);
     auto& controller = walker.node.Add<CharacterController2D>(walker.body, walker.feet);
     auto& animator = walker.node.Add<engine::Animator>();
-    auto& player = walker.node.Add<Demo5Player>(
-        Demo5Player::Rig{.shovel = shovel,
-                         .dirtParticleSystem = AddFlyingDirt(shovel.GetNode(), stage.world.dirt, engine::infinity),
-                         .characterController = controller,
-                         .animator = animator,
-                         .DigKey = Key::Space,
-                         .moveSpeed = moveSpeed});
+    auto& player = walker.node.Add<Demo5Player>(Demo5Player::Rig{
+        .shovel = shovel,
+        .dirtParticleSystem = AddFlyingDirt(shovel.GetNode(), stage.world.dirt, engine::infinity),
+        .characterController = controller,
+        .animator = animator,
+        .DigKey = Key::Space,
+        .moveSpeed = moveSpeed});
     AnimateMole(animator, player, figure, spade);
 
     return [&node = walker.node](Visitor& visitor) {
@@ -161,7 +172,8 @@ Rehearsal BuildSpadeDemo(Node& root) {
         visitor.Hold(Key::D, 0.1f);
         visitor.Expect(camera.GetNode().Position().x > 1, "the view moves");
 
-        for (const Vec2& point : {Vec2{-8, 6}, Vec2{-7, 4.5f}, Vec2{3, 1}, Vec2{4.5f, 0.5f}, Vec2{12.5f, 5}}) {
+        for (const Vec2& point :
+             {Vec2{-8, 6}, Vec2{-7, 4.5f}, Vec2{3, 1}, Vec2{4.5f, 0.5f}, Vec2{12.5f, 5}}) {
             const float area = GroundArea();
             visitor.Drag(engine::MouseButton::Left, point, point);
             visitor.Expect(GroundArea() < area && dirt.ParticleCount() > 0, "a click digs and raises dirt");

@@ -10,9 +10,10 @@
 #include "garage/legacy/scroll_iiter.h"
 #include "garage/legacy/travelling_player_line.h"
 #include "garage/names/names_manager.h"
+#include "scenes/garage/catalogue_file.h"
 #include "scenes/garage/managers.h"
 #include "scenes/hud/leaderboard_list.h"
-#include "shell/save/save_data_manager.h"
+#include "shell/save/save_data_callbacks.h"
 
 namespace demos {
 namespace {
@@ -25,7 +26,8 @@ constexpr float rowPitch = 112;
 constexpr float rowGap = 8;
 constexpr int cupsWon = 20;
 constexpr int cupsLost = 8;
-constexpr ScrollIiter::Settings ladder{.maxPlayers = 2000, .placePerCup = 2, .scrollTime = 1.8f, .cupDelay = 0.15f};
+constexpr ScrollIiter::Settings ladder{
+    .maxPlayers = 2000, .placePerCup = 2, .scrollTime = 1.8f, .cupDelay = 0.15f};
 
 /// The game's real ladder on an empty save.
 struct Career : engine::Component, IAnalytic {
@@ -35,7 +37,7 @@ struct Career : engine::Component, IAnalytic {
         leagues.OnDataLoaded();
     }
 
-    SaveDataCallbacks save{DefaultParts{}};
+    SaveDataCallbacks save{ReadCatalogue(CatalogueFile()).DefaultIds()};
     LeagueManager& leagues = BuildLeagueManager(GetNode());
     LeagueCallbacks& hub = leagues.Init(*this, save);
 };
@@ -55,7 +57,8 @@ LeaderBoardScrollNew& AddList(Node& board, const std::vector<std::string>& names
 }
 
 TravellingPlayerLine& AddPlayerLine(Node& board) {
-    const Placement second = Along(Edge::Top, rowPitch - rowGap, {0, rowPitch + rowGap / 2, 0, 0}).WithPivot();
+    const Placement second =
+        Along(Edge::Top, rowPitch - rowGap, {0, rowPitch + rowGap / 2, 0, 0}).WithPivot();
     const float y = second.anchoredPosition.y;
     Node& row = Group(board, "player_row", second);
     Node& face = Group(row, "face");
@@ -64,19 +67,23 @@ TravellingPlayerLine& AddPlayerLine(Node& board) {
 
     constexpr float bounceTime = 0.25f;
     auto& animator = row.Add<engine::Animator>();
-    animator.AddState("ScaleUp", {.duration = bounceTime, .pose = [&face](float time) {
-                                      face.SetLocalScale(1 + 0.05f * std::sin(engine::pi * time / bounceTime));
-                                  }});
+    animator.AddState("ScaleUp",
+                      {.duration = bounceTime, .pose = [&face](float time) {
+                           face.SetLocalScale(1 + 0.05f * std::sin(engine::pi * time / bounceTime));
+                       }});
     return row.Add<TravellingPlayerLine>(
         widgets, cups, StaticPlayerLine::Settings{.firstY = y + rowPitch, .secondY = y, .standartY = y},
-        TravellingPlayerLine::Motion{.anim = animator, .maxScale = 1.12f, .scaleTime = 0.25f, .transitionTime = 0.2f});
+        TravellingPlayerLine::Motion{
+            .anim = animator, .maxScale = 1.12f, .scaleTime = 0.25f, .transitionTime = 0.2f});
 }
 
 std::vector<PrizeCup*> AddPrizeCups(Node& board, const Node& target) {
     std::vector<PrizeCup*> cups;
     for (const float x : {-40.f, -130.f, 10.f, -90.f, -20.f, -150.f}) {
         const Placement above = At(Anchor::TopRight, {x, 300}, {80, 80}).WithPivot();
-        cups.push_back(&Icon(board, {.at = above, .picture = "icons/cup"}).GetNode().Add<PrizeCup>(target, 600.f, 240.f));
+        cups.push_back(&Icon(board, {.at = above, .picture = "icons/cup"})
+                            .GetNode()
+                            .Add<PrizeCup>(target, 600.f, 240.f));
     }
     return cups;
 }
@@ -87,23 +94,26 @@ Rehearsal BuildLeaderboardDemo(Node& root) {
     const Stage stage(root, LeagueType::Silver);
     auto& career = root.AddChild("career").Add<Career>();
 
-    const auto dialog = Dialog(Screen(root, "screen", canvases::screens), {.size = {900, 850}, .title = "LEADERBOARD"});
+    const auto dialog =
+        Dialog(Screen(root, "screen", canvases::screens), {.size = {900, 850}, .title = "LEADERBOARD"});
     Node& board = Group(dialog.body, "board", Along(Edge::Top, rowsInView * rowPitch));
     LeaderBoardScrollNew& list = AddList(board, BuildNamesManager(root).names);
     TravellingPlayerLine& player = AddPlayerLine(board);
-    auto& leaderboard =
-        board.Add<ScrollIiter>(ScrollIiter::Widgets{player, list, AddPrizeCups(board, player.GetNode())}, ladder);
+    auto& leaderboard = board.Add<ScrollIiter>(
+        ScrollIiter::Widgets{player, list, AddPrizeCups(board, player.GetNode())}, ladder);
     leaderboard.playerName = "You";
 
     auto& results = Layer(dialog.body, "results", Along(Edge::Bottom, 110));
-    leaderboard.Init(career.hub, [] { return GameScreen::EndGame; }, [&results] { results.interactable = true; });
+    leaderboard.Init(
+        career.hub, [] { return GameScreen::EndGame; }, [&results] { results.interactable = true; });
     Node& buttons = Row(results.GetNode());
     const auto addResult = [&](const char* caption, Color color, int cups) {
-        kit::Button(buttons, {.caption = caption, .color = color}).button.onClick.Subscribe(leaderboard, [&, cups] {
-            results.interactable = false;
-            career.leagues.AddCups(cups);
-            leaderboard.ShowNewPlace();
-        });
+        kit::Button(buttons, {.caption = caption, .color = color})
+            .button.onClick.Subscribe(leaderboard, [&, cups] {
+                results.interactable = false;
+                career.leagues.AddCups(cups);
+                leaderboard.ShowNewPlace();
+            });
     };
     addResult("LOSE", theme::red, -cupsLost);
     addResult("WIN", theme::green, cupsWon);

@@ -25,14 +25,17 @@ struct Demo {
 };
 
 constexpr Demo allDemos[] = {
-    {"pixel", "Pixel terrain", "Left button: dig   ·   Right button: build   ·   B: drop a ball", BuildPixelDemo},
+    {"pixel", "Pixel terrain", "Left button: dig   ·   Right button: build   ·   B: drop a ball",
+     BuildPixelDemo},
     {"pixel_masked", "Pixel terrain, shown through a mask",
      "Left button: dig   ·   Right button: put earth back   ·   B: drop a ball", BuildMaskedPixelDemo},
     {"walker", "The walking digger", "A, D: drive   ·   Space: dig", BuildWalkerDemo},
     {"mole", "The animated digger", "A, D: run   ·   Space: swing the spade", BuildMoleDemo},
-    {"spade", "The pointer digger", "Click: dig   ·   W, A, S, D: move the view   ·   Wheel: zoom", BuildSpadeDemo},
+    {"spade", "The pointer digger", "Click: dig   ·   W, A, S, D: move the view   ·   Wheel: zoom",
+     BuildSpadeDemo},
     {"vehicle", "The older vehicle", "A, D: drive   ·   Stick: aim, and let go to fire", BuildVehicleDemo},
-    {"leaderboard", "The older leaderboard", "Win or lose a match   ·   Drag or scroll the list", BuildLeaderboardDemo},
+    {"leaderboard", "The older leaderboard", "Win or lose a match   ·   Drag or scroll the list",
+     BuildLeaderboardDemo},
     {"rank", "The rank pop-up", "Climb or fall, then close the pop-up", BuildRankDemo},
     {"privacy", "The old privacy window", "Read the policy or the terms, then accept", BuildPrivacyDemo},
     {"lookups", "Lookup timing", "Space: measure", BuildLookupDemo},
@@ -80,9 +83,11 @@ int main(int argc, char** argv) {
     std::string pictureFolder;
     bool rehearse = false;
     CLI::App commandLine("Shows the side libraries and older components of Cratertide.", "demos");
-    CLI::Option* named = commandLine.add_option("name", name, "The demo to show; without one they are listed");
+    CLI::Option* named =
+        commandLine.add_option("name", name, "The demo to show; without one they are listed");
     CLI::Option* headless =
-        commandLine.add_flag("--rehearse", rehearse, "Play it with scripted input and no window")->needs(named);
+        commandLine.add_flag("--rehearse", rehearse, "Play it with scripted input and no window")
+            ->needs(named);
     commandLine.add_option("--pictures", pictureFolder, "Save pictures of the rehearsal in this folder")
         ->check(CLI::ExistingDirectory)
         ->needs(headless);

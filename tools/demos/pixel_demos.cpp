@@ -74,7 +74,9 @@ Node& BuildBall(Node& parent) {
     Node& ball = parent.AddChild("ball");
     ball.Add<engine::RigidBody>(engine::RigidBodyDef{.isBullet = true});
     ball.Add<engine::CircleCollider>(ballRadius, engine::ColliderDef{.bounciness = 0.3f});
-    AddSprite(ball, "picture", "football/ball", vehicleSorting).GetNode().SetLocalScale(ballRadius / pictureRadius);
+    AddSprite(ball, "picture", "football/ball", vehicleSorting)
+        .GetNode()
+        .SetLocalScale(ballRadius / pictureRadius);
     engine::DelayedCall(ball, lifeTime, [&ball] { ball.Destroy(); });
     return ball;
 }
@@ -120,8 +122,9 @@ Rehearsal BuildMaskedPixelDemo(Node& root) {
         chunk.Add<SpriteMask>(picture);
         chunk.Add<MaskSingleTextureSource>();
     };
-    root.AddChild("mouse").Add<ClickAndDestroyOptimized>(&AddLayer(root, hills, sorting::ground, makeUnseenSolid),
-                                                         &AddLayer(root, hills, sorting::ground, makeMask));
+    root.AddChild("mouse").Add<ClickAndDestroyOptimized>(
+        &AddLayer(root, hills, sorting::ground, makeUnseenSolid),
+        &AddLayer(root, hills, sorting::ground, makeMask));
     return AddBalls(root);
 }
 

@@ -53,7 +53,10 @@ Src::UI::Popup& BuildPopup(Node& parent, const Src::LeaderBoardData& data) {
     Dim(screen);
     Node& panel = Panel(screen, {.at = Sized({860, 720})}).GetNode();
     const auto ribbon = Ribbon(panel, {.at = At(Anchor::Top, {0, 44}, {560, 110})});
-    kit::Button(panel, {.name = "close", .at = At(Anchor::TopRight, {24, 24}, {96, 96}), .color = theme::red, .icon = "icons/close"})
+    kit::Button(panel, {.name = "close",
+                        .at = At(Anchor::TopRight, {24, 24}, {96, 96}),
+                        .color = theme::red,
+                        .icon = "icons/close"})
         .button.onClick.Subscribe(screen, [] { Src::Leaderboard::Instance().Hide(); });
 
     Node& board = Group(panel, "board", Along(Edge::Bottom, rowsInView * rowHeight, 48));
@@ -62,13 +65,14 @@ Src::UI::Popup& BuildPopup(Node& parent, const Src::LeaderBoardData& data) {
     for (int i = 0; i < rowCount; ++i)
         rows.push_back(AddItem(Group(list.content, "slot", Sized({0, rowHeight})), theme::card));
     return screen.Add<Src::UI::Popup>(
-        Src::UI::Popup::Widgets{.title = ribbon.label,
-                                .popup = panel,
-                                .playerItem = AddItem(Group(board, "player", Sized({810, rowHeight + 12})), theme::cream),
-                                .allLeaders = std::move(rows),
-                                .scrollView = list.view,
-                                .upIndex = rowsInView / 2,
-                                .downIndex = rowsInView / 2 + 1},
+        Src::UI::Popup::Widgets{
+            .title = ribbon.label,
+            .popup = panel,
+            .playerItem = AddItem(Group(board, "player", Sized({810, rowHeight + 12})), theme::cream),
+            .allLeaders = std::move(rows),
+            .scrollView = list.view,
+            .upIndex = rowsInView / 2,
+            .downIndex = rowsInView / 2 + 1},
         data);
 }
 

@@ -2,9 +2,9 @@
 #include "contracts/layers.h"
 #include "demos/stage.h"
 #include "demos/visitor.h"
-#include "scenes/services/pages.h"
 #include "engine/ui/kit.h"
 #include "scenes/services/application_services.h"
+#include "scenes/services/pages.h"
 #include "services/legacy/gdrp_window.h"
 
 namespace demos {
@@ -24,7 +24,10 @@ GDRPWindow& AddPrivacyWindow(Node& screen) {
     const GDRPWindow::Widgets widgets{
         .privacyButton = kit::Button(links, {.caption = "PRIVACY", .icon = "icons/document"}).button,
         .termButton = kit::Button(links, {.caption = "TERMS", .icon = "icons/document"}).button,
-        .AcceptB = kit::Button(dialog.body, {.at = At(Anchor::Bottom, {0, 0}, {460, 130}), .caption = "ACCEPT", .color = theme::green}).button};
+        .AcceptB = kit::Button(dialog.body, {.at = At(Anchor::Bottom, {0, 0}, {460, 130}),
+                                             .caption = "ACCEPT",
+                                             .color = theme::green})
+                       .button};
     return dialog.node.Add<GDRPWindow>(widgets, LoadUserConsentSettings().privacyLink);
 }
 
@@ -53,12 +56,14 @@ Rehearsal BuildPrivacyDemo(Node& root) {
 
 Rehearsal BuildLookupDemo(Node& root) {
     const Stage stage(root, LeagueType::Platinum);
-    const auto dialog = Dialog(Screen(root, "screen", canvases::screens), {.size = {1000, 420}, .title = "ONE LOOKUP"});
+    const auto dialog =
+        Dialog(Screen(root, "screen", canvases::screens), {.size = {1000, 420}, .title = "ONE LOOKUP"});
     engine::Text& result = Label(dialog.body, {.caption = "10000 objects are ready.", .wrap = true});
     auto& timing = root.AddChild("objects").Add<TestMAin>(
         [](Node& parent) -> ObjCube& { return parent.AddChild("cube").Add<ObjCube>(); });
     timing.onMeasured.Subscribe(result, [&result](const TestMAin::Timings& timings) {
-        result.SetText(fmt::format("In the map: {:.1f} ns\nOn the node: {:.1f} ns", timings.inMap, timings.onNode));
+        result.SetText(
+            fmt::format("In the map: {:.1f} ns\nOn the node: {:.1f} ns", timings.inMap, timings.onNode));
     });
 
     return [](Visitor& visitor) {

@@ -74,7 +74,10 @@ void RescueFromSea(Node& body) {
 
 void AddCaption(Node& root, const std::string& title, const std::string& controls) {
     Node& screen = Screen(root, "caption", canvases::debug);
-    Label(screen, {.at = Along(Edge::Top, 90, 20), .caption = title, .size = theme::headingText, .align = Anchor::TopLeft});
+    Label(screen, {.at = Along(Edge::Top, 90, 20),
+                   .caption = title,
+                   .size = theme::headingText,
+                   .align = Anchor::TopLeft});
     Node& pill = Pill(screen, {.at = At(Anchor::Bottom, {0, 20}, {1180, 64})}).GetNode();
     Label(pill, {.at = Fill({32, 0}), .caption = controls, .size = theme::smallText, .outlined = false});
 }

@@ -52,7 +52,9 @@ public:
         hub->onHit(go, static_cast<Rocket&>(projectile), rocketHit);
     }
     IProjectile& GetProjectile(ProjectileType) override { return hub->getrocket(); }
-    const ProjectileInfo& GetProjectileInfo(ProjectileType) const override { return pool.GetProjectileInfo(); }
+    const ProjectileInfo& GetProjectileInfo(ProjectileType) const override {
+        return pool.GetProjectileInfo();
+    }
     void OnReset() override { pool.OnReset(); }
 
     const GlobalStats tuning = LoadGlobalStats();
@@ -84,8 +86,8 @@ private:
 };
 
 engine::ParticleSystem& AddParticles(Node& parent, const engine::Data& emitters) {
-    return parent.AddChild("particles").Add<engine::ParticleSystem>(ReadParticleSystem(emitters),
-                                                                    engine::Sorting{sorting::effects});
+    return parent.AddChild("particles")
+        .Add<engine::ParticleSystem>(ReadParticleSystem(emitters), engine::Sorting{sorting::effects});
 }
 
 SkinContainer& AddSkin(Node& tank, const ColorSet& colors) {
@@ -111,8 +113,9 @@ TankGun& AddGun(Node& tank, Armoury& armoury, const PlayerInfo& owner) {
     Node& node = AddSprite(tank, "gun", "vehicles/canon/popper", vehicleSorting).GetNode();
     node.SetLocalPosition({0, 0.55f});
     Node& muzzle = node.AddChild("muzzle").SetLocalPosition({1.6f, 0});
-    auto& gun = node.Add<TankGun>(GunRig{muzzle, AddParticles(muzzle, engine::Data::Load(vehiclesFile)["muzzleFlash"]),
-                                         AddSprite(node, "hub", "vehicles/gun_hub", vehicleSorting)});
+    auto& gun = node.Add<TankGun>(
+        GunRig{muzzle, AddParticles(muzzle, engine::Data::Load(vehiclesFile)["muzzleFlash"]),
+               AddSprite(node, "hub", "vehicles/gun_hub", vehicleSorting)});
     const auto stats = std::make_shared<Stats>(tankStats);
     gun.Init(armoury.tuning, stats, armoury.loader);
     gun.OnLevelInit(std::make_shared<PlayerInfo>(owner), stats);
@@ -134,8 +137,12 @@ TankController& AddTank(Node& root, Armoury& armoury, Vec2 position, Color paint
 
     auto& tank = node.Add<TankController>(
         TankController::Rig{.rb = body, .tankGun = gun, .gunJoystic = stick, .rayPoint1 = node},
-        TankController::Settings{.isBot = !stick, .distance = 0.05f, .distanceOffset = 1, .speed = 26,
-                                 .smooth = 0.08f, .defaultStats = tankStats});
+        TankController::Settings{.isBot = !stick,
+                                 .distance = 0.05f,
+                                 .distanceOffset = 1,
+                                 .speed = 26,
+                                 .smooth = 0.08f,
+                                 .defaultStats = tankStats});
     tank.Init();
     if (stick)
         stick->onPointerUpAction.Subscribe(gun, [&gun] { gun.Fire(); });
@@ -148,8 +155,9 @@ TankController& AddTank(Node& root, Armoury& armoury, Vec2 position, Color paint
 }
 
 FixedJoystick& AddGunStick(Node& root) {
-    const StickParts stick = Stick(Screen(root, "controls", canvases::screens),
-                                   {.name = "gun_stick", .at = At(Anchor::BottomRight, {0, 0}, {380, 380}), .icon = "icons/crosshair"});
+    const StickParts stick = Stick(
+        Screen(root, "controls", canvases::screens),
+        {.name = "gun_stick", .at = At(Anchor::BottomRight, {0, 0}, {380, 380}), .icon = "icons/crosshair"});
     return stick.node.Add<FixedJoystick>(stick.widgets);
 }
 

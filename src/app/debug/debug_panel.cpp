@@ -43,8 +43,8 @@ void DebugPanel::WireCheats() {
     widgets.Open.onClick.Subscribe(*this, [this] { widgets.tr.SetActive(true); });
     widgets.Close.onClick.Subscribe(*this, [this] { widgets.tr.SetActive(false); });
     // The wallet saves it. Gold put straight into the save would be overwritten by the wallet's next change.
-    widgets.GoldButton.onClick.Subscribe(*this,
-                                         [this] { targets.wallet.AddCurrency(CurrencyType::Gold, goldGiven); });
+    widgets.GoldButton.onClick.Subscribe(
+        *this, [this] { targets.wallet.AddCurrency(CurrencyType::Gold, goldGiven); });
     widgets.skinsButton.onClick.Subscribe(*this, [this] { targets.shopManager.DebugUnlockAllSkins(); });
     widgets.winLevel.onClick.Subscribe(*this, [this] {
         targets.fieldManager.KillAllTanksDebug();

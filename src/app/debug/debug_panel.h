@@ -30,8 +30,8 @@ struct DebugTargets {
     Node& nameCanvas;
 };
 
-/// The developer's cheats: cups, gold and parts, an instant win, and switches for ads, reloading and the battle
-/// interface.
+/// The developer's cheats: cups, gold and parts, an instant win, and switches for ads, reloading and the
+/// battle interface.
 class DebugPanel : public engine::Component {
 public:
     struct Widgets {

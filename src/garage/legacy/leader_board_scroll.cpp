@@ -11,8 +11,8 @@ LeaderBoardScrollNew::LeaderBoardScrollNew(RecycledList& list, const RowTemplate
     : list(list), maxOffsetPlace(maxOffsetPlace), placePerCup(placePerCup) {
     for (Node* slot : list.Slots())
         rows.push_back(&row(*slot));
-    list.onRowNeeded.Subscribe(*this,
-                               [this](int slot, int index) { rows[slot]->SetLeaderBoardInfo(LineAt(index)); });
+    list.onRowNeeded.Subscribe(
+        *this, [this](int slot, int index) { rows[slot]->SetLeaderBoardInfo(LineAt(index)); });
 }
 
 void LeaderBoardScrollNew::Init(LeagueCallbacks& callbacks) {

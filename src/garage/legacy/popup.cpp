@@ -54,7 +54,8 @@ void Popup::Show(int oldPlace, int newPlace, engine::Action onComplete) {
         rank.duration = data.rankCounterAnimationDuration;
         rank.SetCount(newPlace);
         TwAnimation::Value(
-            *this, listMiddle, isUp ? 1 : 0, [this](float at) { widgets.scrollView.SetNormalizedPosition(at); },
+            *this, listMiddle, isUp ? 1 : 0,
+            [this](float at) { widgets.scrollView.SetNormalizedPosition(at); },
             data.rankCounterAnimationDuration, 0, land);
     });
 }
@@ -80,8 +81,8 @@ void Popup::FillPlayerRow(const Item& row, int place, bool isUp) const {
 
 void Popup::Resize(float scale, float duration, engine::Action onComplete) {
     TwAnimation::Value(
-        *this, widgets.popup.LocalScale().x, scale, [this](float value) { widgets.popup.SetLocalScale(value); },
-        duration, 0, std::move(onComplete));
+        *this, widgets.popup.LocalScale().x, scale,
+        [this](float value) { widgets.popup.SetLocalScale(value); }, duration, 0, std::move(onComplete));
 }
 
 } // namespace Quorvane::FakeLeaderboard::Src::UI

@@ -30,8 +30,8 @@ void ScrollIiter::Init(LeagueCallbacks& callbacks, GameScreenQuery getScreen, Ac
 void ScrollIiter::GenerateRows() {
     std::vector<LeaderboardInfo> models;
     for (int place = 1; place <= settings.maxPlayers + spareRows; ++place)
-        models.push_back(
-            {.place = place, .totalPoints = std::max(0, settings.placePerCup * (settings.maxPlayers - place))});
+        models.push_back({.place = place,
+                          .totalPoints = std::max(0, settings.placePerCup * (settings.maxPlayers - place))});
     widgets.adapterN.SetItems(std::move(models));
     if (totalcups >= 0)
         JumpToPlace();

@@ -9,8 +9,8 @@ class LeaderBoardScrollNew;
 class PrizeCup;
 class TravellingPlayerLine;
 
-/// The leaderboard that came before `LeaderboardPanel`. It lists every place, and scrolls through all that lie
-/// between the player's old one and the new.
+/// The leaderboard that came before `LeaderboardPanel`. It lists every place, and scrolls through all that
+/// lie between the player's old one and the new.
 class ScrollIiter : public engine::Component {
 public:
     struct Widgets {
@@ -28,7 +28,8 @@ public:
         float cupDelay = 0;
     };
 
-    ScrollIiter(Widgets widgets, const Settings& settings) : widgets(std::move(widgets)), settings(settings) {}
+    ScrollIiter(Widgets widgets, const Settings& settings)
+        : widgets(std::move(widgets)), settings(settings) {}
 
     /// Also asks for the rows, which come a moment later.
     void Init(LeagueCallbacks& callbacks, GameScreenQuery getScreen, Action onComplete);

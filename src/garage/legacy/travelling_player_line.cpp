@@ -22,7 +22,9 @@ void TravellingPlayerLine::Force(const LeaderboardInfo& info) {
 void TravellingPlayerLine::Lift(const LeaderboardInfo& info, Action onScaleUp) {
     engine::KillTweensOf(*this);
     const engine::Tween move =
-        engine::Sequence(*this).Append(Scale(motion.maxScale)).AppendCallback([this, info] { CountTo(info); });
+        engine::Sequence(*this).Append(Scale(motion.maxScale)).AppendCallback([this, info] {
+            CountTo(info);
+        });
     if (!motion.ignoreTranslate) {
         engine::RectTransform& rect = RectOf(*this);
         const Vec2 from = rect.AnchoredPosition();
@@ -40,7 +42,8 @@ void TravellingPlayerLine::Drop(Action onScaleDown) {
 }
 
 void TravellingPlayerLine::CountTo(const LeaderboardInfo& info) {
-    engine::TweenValue(*this, totalpoints, info.totalPoints, countingTime, [this](int cups) { ShowPoints(cups); });
+    engine::TweenValue(*this, totalpoints, info.totalPoints, countingTime,
+                       [this](int cups) { ShowPoints(cups); });
     engine::TweenValue(*this, place, info.place, countingTime, [this](int value) {
         ShowPlace(value);
     }).OnComplete([this, info] { SetLeaderBoardInfo(info); });

@@ -29,12 +29,14 @@ void BuildCheatPanel(Node& screen, const DebugTargets& targets, const DebugPanel
                                            .caption = "DEV",
                                            .color = theme::disabled,
                                            .textSize = theme::smallText});
-    const auto dialog = Dialog(screen, {.name = "debug_panel", .size = {1180, 720}, .title = "DEBUG", .closable = true});
+    const auto dialog =
+        Dialog(screen, {.name = "debug_panel", .size = {1180, 720}, .title = "DEBUG", .closable = true});
     dialog.close->GetNode().name = "debug_close";
 
     Node& grid = Grid(dialog.body, {.cellSize = {340, 92}, .columns = 3, .align = Anchor::Center});
     const auto cell = [&grid](const std::string& name, const char* caption, Color color) {
-        return kit::Button(grid, {.name = "debug_" + name, .caption = caption, .color = color, .textSize = captionSize});
+        return kit::Button(
+            grid, {.name = "debug_" + name, .caption = caption, .color = color, .textSize = captionSize});
     };
     const auto toggle = [&cell](const std::string& name, const char* caption) -> DebugButton& {
         const ButtonParts parts = cell(name, caption, theme::disabled);
@@ -65,7 +67,10 @@ void BuildCheatPanel(Node& screen, const DebugTargets& targets, const DebugPanel
 DebugStatSlider& BuildStatSlider(Node& column, StatType stat, float fullGauge) {
     const std::string name(NameOf(stat));
     Node& row = Pill(column, {.name = name, .at = Sized({0, sliderRowHeight})}).GetNode();
-    Label(row, {.at = Between({0, 0}, {0.34f, 1}, {20, 0, 0, 0}), .caption = name, .size = 24, .align = Anchor::Left});
+    Label(row, {.at = Between({0, 0}, {0.34f, 1}, {20, 0, 0, 0}),
+                .caption = name,
+                .size = 24,
+                .align = Anchor::Left});
     engine::Slider& slider = kit::Slider(row, {.name = "debug_" + name,
                                                .at = Between({0.34f, 0}, {0.84f, 1}, {20, 6}),
                                                .range = {leastShare * fullGauge, mostShare * fullGauge}});
@@ -74,9 +79,13 @@ DebugStatSlider& BuildStatSlider(Node& column, StatType stat, float fullGauge) {
 }
 
 void BuildStatSliders(InfoPanel& infoPanel) {
-    const Placement beside{.anchorMin = {0, 1}, .anchorMax = {0, 1}, .pivot = {1, 1},
-                           .anchoredPosition = {-theme::gap, 0}, .sizeDelta = {560, 3 * sliderRowHeight}};
-    Node& column = Column(infoPanel.GetNode(), {.name = "debug_stats", .at = beside, .spacing = 6, .align = Anchor::Top});
+    const Placement beside{.anchorMin = {0, 1},
+                           .anchorMax = {0, 1},
+                           .pivot = {1, 1},
+                           .anchoredPosition = {-theme::gap, 0},
+                           .sizeDelta = {560, 3 * sliderRowHeight}};
+    Node& column = Column(infoPanel.GetNode(),
+                          {.name = "debug_stats", .at = beside, .spacing = 6, .align = Anchor::Top});
     const engine::Data gauges = CatalogueFile()["fullGauges"];
     std::vector<DebugStatSlider*> sliders;
     for (const std::string& stat : gauges.Keys())

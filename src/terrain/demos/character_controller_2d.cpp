@@ -26,8 +26,8 @@ bool CharacterController2D::Grounded() const {
 
 void CharacterController2D::Move(float move) {
     const engine::Vec2 velocity = body.Velocity();
-    body.SetVelocity(
-        engine::SmoothDamp(velocity, {move, velocity.y}, acceleration, MovementSmoothing, engine::Time::Delta()));
+    body.SetVelocity(engine::SmoothDamp(velocity, {move, velocity.y}, acceleration, MovementSmoothing,
+                                        engine::Time::Delta()));
     if (FacingRight ? move < 0 : move > 0)
         Flip();
 }

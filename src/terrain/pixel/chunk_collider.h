@@ -9,7 +9,8 @@ namespace Shardfall {
 class IChunkCollider {
 public:
     virtual ~IChunkCollider() = default;
-    virtual void UpdateColliders(const std::vector<Column>& pixelData, const ITextureSource& textureSource) = 0;
+    virtual void UpdateColliders(const std::vector<Column>& pixelData,
+                                 const ITextureSource& textureSource) = 0;
 };
 
 class NoChunkCollider : public engine::Component, public IChunkCollider {

@@ -31,8 +31,8 @@ void ClickAndDestroy::Update() {
         OnRightMouseButtonClick();
 }
 
-void ClickAndDestroy::Stamp(BasicPaintableLayer* layer, const Shape& circle, Color color, PaintingMode painting,
-                            DestructionMode destruction) const {
+void ClickAndDestroy::Stamp(BasicPaintableLayer* layer, const Shape& circle, Color color,
+                            PaintingMode painting, DestructionMode destruction) const {
     const std::optional<Vec2> pointer = PointerInWorld();
     if (!layer || !pointer)
         return;

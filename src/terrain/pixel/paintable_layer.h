@@ -10,7 +10,8 @@ namespace Shardfall {
 struct LayerSettings {
     int ChunkCountX = 1;
     int ChunkCountY = 1;
-    /// Gives a chunk's node its components. A chunk, a texture source and a renderer are added if it does not.
+    /// Gives a chunk's node its components. A chunk, a texture source and a renderer are added if it does
+    /// not.
     std::function<void(engine::Node& chunk)> chunkTemplate;
     /// The whole picture. What is left over when it is divided among the chunks is not used.
     std::shared_ptr<const engine::Texture> OriginalTexture;

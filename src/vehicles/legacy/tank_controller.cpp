@@ -58,8 +58,8 @@ void TankController::Control1() {
     Vec2 normalSum{0, 0};
     float hits = 0;
     for (const Node* from : rig.rayPoint)
-        if (const auto hit =
-                Physics::Instance().Raycast(from->Position(), -GetNode().Up(), settings.distance, groundLayer)) {
+        if (const auto hit = Physics::Instance().Raycast(from->Position(), -GetNode().Up(), settings.distance,
+                                                         groundLayer)) {
             pointSum += hit->point;
             normalSum += hit->normal;
             ++hits;
@@ -86,7 +86,8 @@ void TankController::MoveStep(float input) {
 void TankController::LateUpdate() {
     Node& node = GetNode();
     if (isMagnete)
-        node.SetRotation(engine::SlerpAngle(node.Rotation(), AngleOf(ahead - node.Position()), settings.smooth));
+        node.SetRotation(
+            engine::SlerpAngle(node.Rotation(), AngleOf(ahead - node.Position()), settings.smooth));
 }
 
 void TankController::OnExplosion(Vec2 direction) {

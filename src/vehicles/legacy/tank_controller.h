@@ -12,8 +12,8 @@ namespace game {
 
 class TankGun;
 
-/// The prototype of `Controller`: a magnet holds the vehicle to the ground, whichever way up, and the keyboard
-/// slides it along. As a bot it simply drives on clockwise.
+/// The prototype of `Controller`: a magnet holds the vehicle to the ground, whichever way up, and the
+/// keyboard slides it along. As a bot it simply drives on clockwise.
 class TankController : public engine::Component {
 public:
     struct Rig {

@@ -36,7 +36,8 @@ void TestMAin::Update() {
         return;
     onMeasured.Raise(
         {.inMap = NanosecondsEach(mapLookups, obj.front(), [this](const Node* node) { return col.at(node); }),
-         .onNode = NanosecondsEach(nodeLookups, obj.front(), [](const Node* node) { return node->Get<ObjCube>(); })});
+         .onNode = NanosecondsEach(nodeLookups, obj.front(),
+                                   [](const Node* node) { return node->Get<ObjCube>(); })});
 }
 
 } // namespace game
