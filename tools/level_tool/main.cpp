@@ -21,6 +21,8 @@ using Json = nlohmann::ordered_json;
 
 constexpr float signClearance = 5.5f;
 constexpr float goalClearance = 13;
+/// Reaches across the joint of floor and roof, where a prop would stand inside the rock.
+constexpr float clearanceBehindGoal = 17;
 
 Json Rounded(float value) {
     return std::round(static_cast<double>(value) * 100) / 100;
@@ -34,7 +36,10 @@ bool HidesSomething(Vec2 prop, const LevelFile& file) {
     const auto nearSign = [&](const SignPlacement& sign) {
         return Distance(prop, sign.position) < signClearance;
     };
-    const auto nearGoal = [&](const PitchSide& side) { return Distance(prop, side.goal) < goalClearance; };
+    const auto nearGoal = [&](const PitchSide& side) {
+        const bool isBehind = Dot(prop - side.goal, file.pitch->kickOff - side.goal) < 0;
+        return Distance(prop, side.goal) < (isBehind ? clearanceBehindGoal : goalClearance);
+    };
     return std::ranges::any_of(file.signs, nearSign) ||
            (file.pitch && std::ranges::any_of(file.pitch->sides, nearGoal));
 }

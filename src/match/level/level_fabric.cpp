@@ -11,8 +11,6 @@ namespace game {
 namespace {
 
 constexpr int tutorialId = -1;
-constexpr int battleLevelCount = 15;
-constexpr int pitchesOfEachSize = 3;
 /// From this league on football is played on the big pitches.
 constexpr int bigPitchLeague = 2;
 

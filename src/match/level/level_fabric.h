@@ -30,6 +30,9 @@ public:
 struct LevelProviders {
     using Provider = std::unique_ptr<IAssetProvider<Level>>;
 
+    static constexpr int battleLevelCount = 15;
+    static constexpr int pitchesOfEachSize = 3;
+
     /// Of the levels that the game ships.
     static LevelProviders Standard();
 

@@ -24,6 +24,13 @@ engine::Material MaterialOf(Picture picture) {
     return picture ? engine::Material{picture, picture.Size() / Picture::pixelsPerUnit} : engine::Material{};
 }
 
+Trov::EdgeStrip StripOf(const engine::Material& edge, const engine::Data& piece) {
+    return {.edgesWidth = edge.tileSize.y,
+            .edgesOffset = Positive(piece["edgeOverhang"]) - edge.tileSize.y / 2,
+            .edgesUAxisScale = 1 / edge.tileSize.x,
+            .edgesUVMapping = piece["edgeMapping"].Enum<Trov::UVMappingMethod>()};
+}
+
 Terrain2D::Settings PieceSettings(const IslandDef& def) {
     const engine::Data data = TerrainData()["piece"];
     const engine::Material face = MaterialOf(def.fill);
@@ -33,10 +40,7 @@ Terrain2D::Settings PieceSettings(const IslandDef& def) {
         .face = face,
         .edge = edge,
         .sorting = {sorting::ground},
-        .strip = {.edgesWidth = edge.tileSize.y,
-                  .edgesOffset = Positive(data["edgeOverhang"]) - edge.tileSize.y / 2,
-                  .edgesUAxisScale = 1 / edge.tileSize.x,
-                  .edgesUVMapping = data["edgeMapping"].Enum<Trov::UVMappingMethod>()},
+        .strip = StripOf(edge, data),
         .UVScale = 1 / face.tileSize.x,
         .minArea = Positive(data["minArea"]),
         .minEdgeLength = Positive(data["minEdgeLength"]),
@@ -65,6 +69,15 @@ Ground& BuildIsland(Node& parent, const IslandDef& def) {
     node.SetLayer(layers::ground);
     Terrain2D& piece = node.Add<Terrain2D>(std::move(outline), PieceSettings(def));
     return node.Add<Ground>(piece.Collider(), def.ground);
+}
+
+void BuildEdgeStrip(Node& parent, const std::vector<Vec2>& outline, Picture edge) {
+    const engine::Material material = MaterialOf(edge);
+    engine::Mesh mesh;
+    Trov::AddEdges(mesh, outline, StripOf(material, TerrainData()["piece"]));
+    parent.AddChild("edge_strip")
+        .Add<engine::MeshRenderer>(std::vector{material}, engine::Sorting{sorting::ground, 1})
+        .SetMesh(std::move(mesh));
 }
 
 Digging BuildDigging(Node& parent) {

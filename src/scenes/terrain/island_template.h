@@ -24,6 +24,9 @@ struct IslandDef {
 /// An island on the ground layer, solid and sampled at once. Parts that split off it are islands like it.
 Ground& BuildIsland(Node& parent, const IslandDef& def);
 
+/// An island's edge strip alone, along an outline that has the ground on its left. It lies over all islands.
+void BuildEdgeStrip(Node& parent, const std::vector<Vec2>& outline, Picture edge);
+
 struct Digging {
     Mirthwell::Dll::Trov::Core& core;
     ShovelBehaviour& shovel;

@@ -87,10 +87,12 @@ LevelFile ReadLevelDraft(const Data& data) {
     file.islands = data["islands"].List(ReadOutline);
     data["islands"].Require(!file.islands.empty(), "the level has no islands");
 
-    if (data.Has("pitch"))
+    if (data.Has("pitch")) {
+        data["islands"].Require(file.islands.size() >= 2, "a pitch needs a floor and a roof");
         file.pitch = ReadPitch(data["pitch"], file.botsCount);
-    else
+    } else {
         file.bounds = ReadBounds(data["bounds"]);
+    }
     if (data.Has("signs"))
         file.signs = data["signs"].List(ReadSign);
     return file;
