@@ -1,6 +1,6 @@
 #pragma once
 
-/// Collision layers. Which of them meet is set in scenes/game.cpp.
+/// Collision layers. Which of them meet is set in scenes/tuning.cpp.
 namespace game::layers {
 
 /// A projectile bounces off it, and nothing else happens.

@@ -47,7 +47,7 @@ void Controller::OnRevive(Vec2 point) {
 }
 
 void Controller::OnReset() {
-    lastInput = 0;
+    direction = lastInput = 0;
     StopBody();
     GetNode().SetRotation(0);
     tankGun.OnReset();
@@ -113,6 +113,8 @@ void Controller::LateUpdateMove() {
 void Controller::RaycastMove(bool isListening) {
     const auto hit = engine::Physics::Instance().CircleCast(
         raycastPose.Position(), checkRadius, -GetNode().Up(), globalStats->raycastDistance, groundLayer);
+    // A reset lets go of the ground and leaves the body static, so that alone does not tell.
+    const bool wasGrounded = isMagnete && rb.Type() == BodyType::Static;
     isMagnete = hit.has_value();
     checkRadius = isMagnete ? globalStats->magneteMinRadius : globalStats->magneteMaxRadius;
     if (!hit) {
@@ -127,7 +129,7 @@ void Controller::RaycastMove(bool isListening) {
     normal = hit->normal;
     n2 = {normal.y, -normal.x};
 
-    if (rb.Type() != BodyType::Static) {
+    if (!wasGrounded) {
         OnLand();
         rb.SetType(BodyType::Static);
         MoveMagnete(isListening);

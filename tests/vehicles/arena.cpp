@@ -2,6 +2,7 @@
 
 #include "engine/platform/input.h"
 #include "engine/ui/kit.h"
+#include "match/modes/game_mode_solo.h"
 #include "scenes/shell/shell_builders.h"
 #include "scenes/tuning.h"
 #include "scenes/vehicles/part_templates.h"
@@ -9,6 +10,7 @@
 #include "scenes/vehicles/vehicle_tree.h"
 #include "scenes/world/water.h"
 #include "shell/effects/fx_pool.h"
+#include "shell/setup_controller.h"
 #include "vehicles/joysticks.h"
 #include "vehicles/skills/bot_skill_fabric.h"
 
@@ -32,6 +34,20 @@ private:
     void OnBattleStart() override {}
 };
 
+/// Every vehicle in a blast but the shooter takes the shot's whole damage.
+class FullDamageRules : public GameModeSolo {
+public:
+    explicit FullDamageRules(const VehicleList& onField) : GameModeSolo({}, {}), onField(onField) {}
+
+    float CalculateDamage(const IProjectile& rocket, float, float, int i) const override {
+        const FireInfo& shot = rocket.GetFireInfo();
+        return shot.playerInfo == onField[i]->playerInfo ? 0 : shot.dmg;
+    }
+
+private:
+    const VehicleList& onField;
+};
+
 PoolContainer& ReadyPools(Node& parent) {
     PoolContainer& pools = BuildProjectilePools(parent);
     pools.Init();
@@ -47,22 +63,18 @@ void Fill(CarItem& item, CarPartTemplate part, StatTable stats) {
 } // namespace
 
 Arena::Arena()
-    : tuning(LoadGlobalStats()), callbacks{
-                                     .alerCallbacks = alerts,
-                                     .onDie = [this](Vehicle&) { ++deaths; },
-                                     .getNearestVehicle = [this](Vehicle&, bool) { return enemy; },
-                                     .getWaterHeight = [this](float y) { return y - water.Position().y; },
-                                     .getFx = [this](FXType type) -> auto& {return effects.GetFromPool(type);
-} // namespace game
-}
-, hud{.updatePlayerAmmo = [](int) {}, .updatePlayerCharge = [](float) {}},
-    ads{.SubscribeOnAdClosed = [](const engine::Object&, auto) {}},
-    world(engine::SceneRoot().AddChild("world")),
-    water(BuildWater(world, LoadWorlds().front().water, waterLevel)), digging(BuildDigging(world)),
-    effects(BuildFxPools(world)), pools(ReadyPools(world)),
-    player(BuildPlayerVehicle(world, engine::kit::Screen(engine::SceneRoot(), "hud", 0))),
-    car(player.vehicle), fireManager(effects, digging.shovel, *this, pools.poolsCollection, car.GetNode()),
-    grounds(tuning, fireManager), locator(grounds), vehicles{&car} {
+    : tuning(LoadGlobalStats()), callbacks(Callbacks()),
+      hud{.updatePlayerAmmo = [](int) {}, .updatePlayerCharge = [](float) {}},
+      ads{.SubscribeOnAdClosed = [](const engine::Object&, auto) {}},
+      world(engine::SceneRoot().AddChild("world")),
+      water(BuildWater(world, LoadWorlds().front().water, waterLevel)), digging(BuildDigging(world)),
+      effects(BuildFxPools(world)), pools(ReadyPools(world)),
+      player(BuildPlayerVehicle(world, engine::kit::Screen(engine::SceneRoot(), "hud", 0))),
+      car(player.vehicle), fireManager(effects, digging.shovel, *this, pools.poolsCollection, car.GetNode()),
+      grounds(tuning, fireManager), locator(grounds) {
+    world.Add<SetupController>([](JoysticMode) {});
+    damageHandler.gameMode = &world.Add<FullDamageRules>(onField);
+    damageHandler.FieldPlayers = &onField;
     SetUpPhysics();
     AddWaterCollider(water);
 
@@ -83,6 +95,14 @@ Arena::Arena()
     car.Init(services);
     for (ItemType type : engine::EnumValues<ItemType>())
         car.customizer.SetCarPart(services.getRandomPart(type));
+}
+
+PlayerCallbacks Arena::Callbacks() {
+    return {.alerCallbacks = alerts,
+            .onDie = [this](Vehicle&) { ++deaths; },
+            .getNearestVehicle = [this](Vehicle&, bool) { return enemy; },
+            .getWaterHeight = [this](float y) { return y - water.Position().y; },
+            .getFx = [this](FXType type) { return std::ref(effects.GetFromPool(type)); }};
 }
 
 VehicleServices Arena::Services(InvulnerabilityController& invul, IProjectileLoader& loader,
@@ -120,7 +140,6 @@ Vehicle& Arena::AddTarget(Vec2 at) {
                       controller.kit.skillBattleController));
     bot.OnLevelInit(at, water, "Target", "1");
     bot.StartMove(true);
-    vehicles.emplace_back(&bot);
     return bot;
 }
 
@@ -178,22 +197,13 @@ int Arena::InFlight() const {
     return count;
 }
 
-/// Throws as a match does; every vehicle but the shooter takes the whole damage.
 void Arena::SetExplosionDamage(IProjectile& projectile) {
-    const Vec2 centre = projectile.Transform().Position();
-    const FireInfo& shot = projectile.GetFireInfo();
-    blasts.push_back({projectile.GetProjectileType(), centre, shot});
-    for (const Ref<Vehicle>& vehicle : vehicles) {
-        if (!vehicle || vehicle->IsDead() || !vehicle->IsActive())
-            continue;
-        const Vec2 away = vehicle->Position() - centre;
-        const float strength =
-            1 - std::max(Length(away) - 1, 0.f) / projectile.GetProjectileInfo().projectileRadius;
-        if (strength >= 0)
-            vehicle->GetDamageExplosion(
-                shot.playerInfo, Normalized(away) * std::max(strength, 0.1f) * tuning.explosionJumpForce,
-                shot.playerInfo == vehicle->playerInfo ? 0 : shot.dmg);
-    }
+    blasts.push_back({projectile.GetProjectileType(), projectile.Transform().Position(), projectile.GetFireInfo()});
+    onField.clear();
+    for (Vehicle* vehicle : world.GetInChildren<Vehicle>())
+        if (vehicle->IsActive() && !vehicle->IsDead())
+            onField.emplace_back(vehicle);
+    damageHandler.SetExplosionDamage(projectile);
 }
 
 } // namespace game

@@ -3,6 +3,8 @@
 #include "contracts/analytics.h"
 #include "contracts/currency.h"
 #include "contracts/screens.h"
+#include "match/services/damage_handler.h"
+#include "match/services/vehicle_state_ui_handler.h"
 #include "scenes/terrain/island_template.h"
 #include "scenes/vehicles/player_vehicle.h"
 #include "support/engine_test.h"
@@ -14,7 +16,7 @@
 
 namespace game {
 
-/// The player's real vehicle, sticks, rockets and terrain, with the least of a match around them.
+/// The player's real vehicle, sticks, rockets, blasts and terrain, with the least of a match around them.
 class Arena : public test::EngineTest,
               private IDamageHandler,
               private ICurrencyManager,
@@ -89,10 +91,12 @@ protected:
     IAnalytic& analytics = *this;
 
 private:
+    PlayerCallbacks Callbacks();
     VehicleServices Services(InvulnerabilityController& invul, IProjectileLoader& loader,
                              ISkillBattleController& skills);
     FixedJoystick& StickOf(Stick stick) const;
 
+    /// Notes the blast and passes it on.
     void SetExplosionDamage(IProjectile& projectile) override;
     void UpdatePlayerState(Vehicle&) override {}
     bool IsEnought(CurrencyType, int val) const override { return gold >= val; }
@@ -105,7 +109,9 @@ private:
     void AddStat(StatType, float) override {}
     MissleSkinType equippedMissileType() const override { return skin; }
 
-    VehicleList vehicles;
+    VehicleList onField;
+    VehicleStateUiHandler namePlates;
+    DamageHandler damageHandler{tuning, namePlates};
 };
 
 } // namespace game

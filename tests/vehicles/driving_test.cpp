@@ -107,6 +107,15 @@ TEST_F(Driving, TheOneAxisStickKeepsItsScreenDirectionAfterALanding) {
     EXPECT_GT(car.Position().x, landing + 2);
 }
 
+TEST_F(Driving, RevivedOnTheGroundItStandsLevelFromTheFirstFrame) {
+    AddIsland({{-40, 0}, {40, 0}, {0, -10}});
+    Start({-20, 1});
+    car.Die(true);
+    car.Revive({20, 1});
+    RunFrames(1);
+    EXPECT_NEAR(car.GetNode().Rotation(), 0, 1);
+}
+
 TEST_F(Driving, AShotAtTheGroundAlwaysLiftsIt) {
     for (bool canBeDug : {true, false}) {
         float lowest = engine::infinity, highest = 0;

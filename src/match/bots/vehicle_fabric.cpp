@@ -22,7 +22,10 @@ Vehicle& VehicleFabric::CreatePlayer() {
 }
 
 Vehicle& VehicleFabric::CreateBot(GameMode mode) {
-    BotVehicle& bot = services.botPrefab(*services.player.GetNode().Parent());
+    const Node& player = services.player.GetNode();
+    BotVehicle& bot = services.botPrefab(*player.Parent());
+    // Vehicles are drawn in the tree's order, and the player's must never be hidden behind a bot.
+    bot.GetNode().SetSiblingIndex(player.SiblingIndex());
     bot.skillKit = std::make_unique<BotSkillFabric>(services.fireManager, services.botSkillManager,
                                                     bot.shieldMono, /*tutorialbot=*/false);
     BotSkillFabric& kit = *bot.skillKit;
