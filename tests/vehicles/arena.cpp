@@ -63,8 +63,8 @@ void Fill(CarItem& item, CarPartTemplate part, StatTable stats) {
 } // namespace
 
 Arena::Arena()
-    : tuning(LoadGlobalStats()), callbacks(Callbacks()),
-      hud{.updatePlayerAmmo = [](int) {}, .updatePlayerCharge = [](float) {}},
+    : tuning(LoadGlobalStats()),
+      callbacks(Callbacks()), hud{.updatePlayerAmmo = [](int) {}, .updatePlayerCharge = [](float) {}},
       ads{.SubscribeOnAdClosed = [](const engine::Object&, auto) {}},
       world(engine::SceneRoot().AddChild("world")),
       water(BuildWater(world, LoadWorlds().front().water, waterLevel)), digging(BuildDigging(world)),
@@ -198,7 +198,8 @@ int Arena::InFlight() const {
 }
 
 void Arena::SetExplosionDamage(IProjectile& projectile) {
-    blasts.push_back({projectile.GetProjectileType(), projectile.Transform().Position(), projectile.GetFireInfo()});
+    blasts.push_back(
+        {projectile.GetProjectileType(), projectile.Transform().Position(), projectile.GetFireInfo()});
     onField.clear();
     for (Vehicle* vehicle : world.GetInChildren<Vehicle>())
         if (vehicle->IsActive() && !vehicle->IsDead())

@@ -15,10 +15,15 @@ void BoosterButton::OnActivate(bool val) {
     CanvasGroupHelper::OpenCG(ActivatedCg, val);
 }
 
-BoosterUiPresenter::BoosterUiPresenter(IBooster& booster, BoosterButton& button) {
-    booster.onClaimed.Subscribe(*this, [&button](bool claimed) { button.OnActivate(claimed); });
-    button.Activatebooster.Subscribe(*this, [&booster] { booster.Claim(); });
-    button.OnActivate(booster.Claimed());
+BoosterUiPresenter::BoosterUiPresenter(IBooster& booster, BoosterButton& button)
+    : booster(booster), button(button) {
+    booster.onClaimed.Subscribe(*this, &BoosterUiPresenter::OnBoosterActivated);
+    button.Activatebooster.Subscribe(*this, &BoosterUiPresenter::ActivateBooster);
+    OnBoosterActivated(booster.Claimed());
+}
+
+void BoosterUiPresenter::ActivateBooster() {
+    booster.Claim();
 }
 
 } // namespace game

@@ -31,6 +31,13 @@ private:
 class BoosterUiPresenter : public engine::Object {
 public:
     BoosterUiPresenter(IBooster& booster, BoosterButton& button);
+
+private:
+    void ActivateBooster();
+    void OnBoosterActivated(bool val) { button.OnActivate(val); }
+
+    IBooster& booster;
+    BoosterButton& button;
 };
 
 } // namespace game

@@ -11,15 +11,17 @@ DoubleFireController::DoubleFireController(engine::Button& DoubleFirePurchaseBut
     DoubleFirePurchaseButton.onClick.Subscribe(*this, [&mediationCallbacks] {
         mediationCallbacks.ShowReward(PLACEMENT_TYPE::DOUBLE_FIRE, RewardedAdType::DOUBLE_FIRE);
     });
-    mediationCallbacks.SubscribeOnAdClosed(*this, [this](bool watched, RewardedAdType type) {
-        if (watched && type == RewardedAdType::DOUBLE_FIRE)
-            ClaimDoubleFire();
-    });
+    mediationCallbacks.SubscribeOnAdClosed(*this, std::bind_front(&DoubleFireController::OnAdClose, this));
 }
 
 void DoubleFireController::OnGameStart(GameMode gameMode) {
     DoubleFirePurchaseButton.GetNode().SetActive(gameMode != GameMode::TUTORIAL);
     playerGun.DoubleFire = false;
+}
+
+void DoubleFireController::OnAdClose(bool watched, RewardedAdType type) {
+    if (watched && type == RewardedAdType::DOUBLE_FIRE)
+        ClaimDoubleFire();
 }
 
 void DoubleFireController::ClaimDoubleFire() {

@@ -21,6 +21,7 @@ public:
     void OnGameStart(GameMode gameMode);
 
 private:
+    void OnAdClose(bool watched, RewardedAdType type);
     void ClaimDoubleFire();
 
     engine::Button& DoubleFirePurchaseButton;

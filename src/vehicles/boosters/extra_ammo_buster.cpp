@@ -16,15 +16,17 @@ float BoosterStatsManager::GetStat(StatType stat) const {
 ExtraAmmoBuster::ExtraAmmoBuster(MediationCallbacks& mediationCallbacks, IBoostStatManager& boostStatManager,
                                  GameOverEvent& onGameOver)
     : mediationCallbacks(mediationCallbacks), boostStatManager(boostStatManager) {
-    mediationCallbacks.SubscribeOnAdClosed(*this, [this](bool watched, RewardedAdType type) {
-        if (watched && type == RewardedAdType::ROCKET_COUNT_BOOSTER)
-            ProceedClaim();
-    });
+    mediationCallbacks.SubscribeOnAdClosed(*this, std::bind_front(&ExtraAmmoBuster::OnAdClose, this));
     onGameOver.Subscribe(*this, [this](const MatchResultsPtr&, bool) { CheckBooster(); });
 }
 
 void ExtraAmmoBuster::Claim() {
     mediationCallbacks.ShowReward(PLACEMENT_TYPE::ROCKET_COUNT_BOOSTER, RewardedAdType::ROCKET_COUNT_BOOSTER);
+}
+
+void ExtraAmmoBuster::OnAdClose(bool watched, RewardedAdType type) {
+    if (watched && type == RewardedAdType::ROCKET_COUNT_BOOSTER)
+        ProceedClaim();
 }
 
 void ExtraAmmoBuster::ProceedClaim() {

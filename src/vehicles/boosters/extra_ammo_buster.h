@@ -42,6 +42,7 @@ public:
     bool Claimed() const override { return claimed; }
 
 private:
+    void OnAdClose(bool watched, RewardedAdType type);
     void ProceedClaim();
     void CheckBooster();
     void SetClaimed(bool val);

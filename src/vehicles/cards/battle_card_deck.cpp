@@ -9,17 +9,23 @@
 namespace game {
 
 BattleCardDeck::BattleCardDeck(IDeckAnalyzer& deckAnalyzer, IDeckExtraCardManager& deckExtraCardManager,
-                               BattleCardPtr defaultCard, Vehicle& playerVehicle,
+                               BattleCardPtr plainCard, Vehicle& playerVehicle,
                                IGlobalDeckModel& globalDeckModel)
     : deckAnalyzer(deckAnalyzer), deckExtraCardManager(deckExtraCardManager), playerVehicle(playerVehicle),
-      globalDeckModel(globalDeckModel), defaultCard(defaultCard), battleCards{defaultCard} {
+      globalDeckModel(globalDeckModel) {
     playerVehicle.onDamage.Subscribe(*this, &BattleCardDeck::AnalyzeDeck);
     deckAnalyzer.onDeckAnalyzedChanged.Subscribe(
         *this, [this](DeckAnalyzeResult result) { onDeckAnalyzedChanged.Raise(result); });
     deckExtraCardManager.onRewardCardsAdded.Subscribe(*this, &BattleCardDeck::AddCards);
     deckExtraCardManager.onHealCardAdded.Subscribe(*this, &BattleCardDeck::AddCard);
     deckExtraCardManager.onUltimateCardAdded.Subscribe(*this, &BattleCardDeck::AddCard);
-    SetSelectedCard(defaultCard);
+    AddDefaultCard(std::move(plainCard));
+}
+
+void BattleCardDeck::AddDefaultCard(BattleCardPtr card) {
+    battleCards.push_back(card);
+    defaultCard = std::move(card);
+    SelectDefaultCard();
 }
 
 void BattleCardDeck::AddCard(BattleCardPtr card) {
@@ -81,7 +87,7 @@ void BattleCardDeck::OnReset() {
 }
 
 bool BattleCardDeck::Contains(const BattleCardPtr& card) const {
-    return std::find(battleCards.begin(), battleCards.end(), card) != battleCards.end();
+    return std::ranges::find(battleCards, card) != battleCards.end();
 }
 
 void BattleCardDeck::SetSelectedCard(BattleCardPtr card) {

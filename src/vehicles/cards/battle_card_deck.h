@@ -49,7 +49,7 @@ public:
 class BattleCardDeck : public engine::Object, public IDeckModel, public IDeckController {
 public:
     BattleCardDeck(IDeckAnalyzer& deckAnalyzer, IDeckExtraCardManager& deckExtraCardManager,
-                   BattleCardPtr defaultCard, Vehicle& playerVehicle, IGlobalDeckModel& globalDeckModel);
+                   BattleCardPtr plainCard, Vehicle& playerVehicle, IGlobalDeckModel& globalDeckModel);
 
     const BattleCardList& BattleCards() const override { return battleCards; }
     BattleCardPtr SelectedCard() const override { return selectedCard; }
@@ -68,6 +68,7 @@ public:
     void OnReset() override;
 
 private:
+    void AddDefaultCard(BattleCardPtr card);
     bool Contains(const BattleCardPtr& card) const;
     void SetSelectedCard(BattleCardPtr card);
     void AnalyzeDeck();
@@ -76,7 +77,7 @@ private:
     IDeckExtraCardManager& deckExtraCardManager;
     Vehicle& playerVehicle;
     IGlobalDeckModel& globalDeckModel;
-    const BattleCardPtr defaultCard;
+    BattleCardPtr defaultCard;
     BattleCardList battleCards;
     BattleCardPtr selectedCard;
 };

@@ -10,12 +10,11 @@ namespace game {
 DeckGlobalManager::DeckGlobalManager(IRewardCardBalanceCounter& rewardCardBalanceCounter,
                                      MediationCallbacks& mediationCallbacks)
     : rewardCardBalanceCounter(rewardCardBalanceCounter), mediationCallbacks(mediationCallbacks) {
-    mediationCallbacks.SubscribeOnAdClosed(
-        *this, [this](bool watched, RewardedAdType type) { OnAdCLosed(watched, type); });
+    mediationCallbacks.SubscribeOnAdClosed(*this, std::bind_front(&DeckGlobalManager::OnAdCLosed, this));
 }
 
 void DeckGlobalManager::RegisterDeck(IDeckModel& deck) {
-    if (std::find(registerDecks.begin(), registerDecks.end(), &deck) == registerDecks.end())
+    if (std::ranges::find(registerDecks, &deck) == registerDecks.end())
         registerDecks.push_back(&deck);
 }
 

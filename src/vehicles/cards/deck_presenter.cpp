@@ -19,8 +19,7 @@ constexpr int newcomerPlace = 1;
 DeckPresenter::DeckPresenter(IGlobalDeckModel& globalDeckModel, const UiCardDeckPanel& cardDeckPanel,
                              IBattleCardViewPool& cardViewPool)
     : globalDeckModel(globalDeckModel), cardDeckPanel(cardDeckPanel), cardViewPool(cardViewPool) {
-    cardDeckPanel.RewardCardsContainerButton.onClick.Subscribe(
-        *this, [&globalDeckModel] { globalDeckModel.TakeCardsReward(); });
+    cardDeckPanel.RewardCardsContainerButton.onClick.Subscribe(*this, &DeckPresenter::GetRewardCards);
     globalDeckModel.OnDeckAssigned.Subscribe(*this, &DeckPresenter::AssignDeck);
     globalDeckModel.OnDeckUnassigned.Subscribe(*this, &DeckPresenter::UnAssignDeck);
 }
@@ -37,12 +36,7 @@ void DeckPresenter::AssignDeck(IDeckModel& deck) {
     deck.onCardSelected.Subscribe(*this, &DeckPresenter::OnSelectCard);
     deck.onCardUnselected.Subscribe(*this, &DeckPresenter::OnUnSelectCard);
     deck.onCardUnlocked.Subscribe(*this, &DeckPresenter::OnCardUnlcoked);
-
-    if (lastDeck != currentDeck)
-        ClearCardsView();
-    UpdateCardsView(deck.BattleCards());
-    // The default card's view outlives a match, and the gun may have been upgraded since.
-    UpdateCardsDescription();
+    SetCards();
     ChangeRewardedButtons(deck.AnalyzeResult());
 }
 
@@ -55,6 +49,14 @@ void DeckPresenter::UnAssignDeck(IDeckModel& deck) {
         event->Unsubscribe(*this);
 }
 
+void DeckPresenter::SetCards() {
+    if (lastDeck != currentDeck)
+        ClearCardsView();
+    UpdateCardsView(currentDeck->BattleCards());
+    // The default card's view outlives a match, and the gun may have been upgraded since.
+    UpdateCardsDescription();
+}
+
 void DeckPresenter::ClearCardsView() {
     Log::Info("Clear Cards view");
     UpdateCardsView({});
@@ -62,8 +64,8 @@ void DeckPresenter::ClearCardsView() {
 
 void DeckPresenter::UpdateCardsView(const BattleCardList& cards) {
     for (const BattleCardPairPresenter& pair : std::vector(cardPairs))
-        if (std::find(cards.begin(), cards.end(), pair.CardModel) == cards.end())
-            OnCardRemoved(pair.CardModel);
+        if (std::ranges::find(cards, pair.CardModel) == cards.end())
+            RemovePair(pair);
     for (const BattleCardPtr& card : cards)
         if (!ViewOf(card))
             OnCardAdded(card);
@@ -99,12 +101,14 @@ void DeckPresenter::OnCardAdded(BattleCardPtr card) {
 }
 
 void DeckPresenter::OnCardRemoved(BattleCardPtr card) {
-    IBattleCardView* view = ViewOf(card);
-    if (!view)
-        return;
-    view->OnClick.Unsubscribe(*this);
-    cardViewPool.Return(*view, card->CardType());
-    std::erase_if(cardPairs, [&](const BattleCardPairPresenter& pair) { return pair.CardModel == card; });
+    if (IBattleCardView* view = ViewOf(card))
+        RemovePair({card, view});
+}
+
+void DeckPresenter::RemovePair(const BattleCardPairPresenter& pair) {
+    pair.CardView->OnClick.Unsubscribe(*this);
+    cardViewPool.Return(*pair.CardView, pair.CardModel->CardType());
+    std::erase(cardPairs, pair);
 }
 
 void DeckPresenter::OnSelectCard(BattleCardPtr card) {
@@ -128,6 +132,10 @@ void DeckPresenter::OnCardClicked(BattleCardPtr card) {
         globalDeckModel.SelectCard(card);
     else
         globalDeckModel.UnlockCard(card);
+}
+
+void DeckPresenter::GetRewardCards() {
+    globalDeckModel.TakeCardsReward();
 }
 
 IBattleCardView* DeckPresenter::ViewOf(const BattleCardPtr& card) const {

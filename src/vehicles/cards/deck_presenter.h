@@ -19,6 +19,8 @@ struct UiCardDeckPanel {
 struct BattleCardPairPresenter {
     BattleCardPtr CardModel;
     IBattleCardView* CardView = nullptr;
+
+    bool operator==(const BattleCardPairPresenter&) const = default;
 };
 
 /// Keeps a view for each card of the assigned deck, routes their clicks, and shows the reward button while
@@ -33,9 +35,11 @@ public:
 private:
     void AssignDeck(IDeckModel& deck);
     void UnAssignDeck(IDeckModel& deck);
+    void SetCards();
     void ClearCardsView();
     void UpdateCardsView(const BattleCardList& cards);
     void UpdateCardsDescription();
+    void RemovePair(const BattleCardPairPresenter& pair);
     void ChangeRewardedButtons(DeckAnalyzeResult result);
 
     void OnCardAdded(BattleCardPtr card);
@@ -44,6 +48,7 @@ private:
     void OnUnSelectCard(BattleCardPtr card);
     void OnCardUnlcoked(BattleCardPtr card);
     void OnCardClicked(BattleCardPtr card);
+    void GetRewardCards();
 
     /// Null for a card that has none.
     IBattleCardView* ViewOf(const BattleCardPtr& card) const;

@@ -24,8 +24,7 @@ const std::map<SkillType, SkillRewardData> rewardSkillDatas{
 PlayerSkillPurchaser::PlayerSkillPurchaser(MediationCallbacks& mediationCallbacks,
                                            ICurrencyManager& currencyManager)
     : mediationCallbacks(mediationCallbacks), currencyManager(currencyManager) {
-    mediationCallbacks.SubscribeOnAdClosed(
-        *this, [this](bool watched, RewardedAdType type) { OnReward(watched, type); });
+    mediationCallbacks.SubscribeOnAdClosed(*this, std::bind_front(&PlayerSkillPurchaser::OnReward, this));
 }
 
 void PlayerSkillPurchaser::Purchase(IPlayerSkill& skillItem) {

@@ -7,7 +7,9 @@
 namespace game {
 namespace {
 
-constexpr float tripleAngles[] = {-10, 0, 10};
+/// The rockets of a triple shot, and the degrees between them.
+constexpr int ammoCounts = 3;
+constexpr float angleShift = 10;
 constexpr float fragAngles[] = {-10, 0, 10, 20, 30};
 /// Where the fragments start: this far above the contact, and this far out along its normal.
 constexpr float fragLift = 1;
@@ -53,9 +55,9 @@ void TrippleRocketLauncher::Fire(const LaunchInfo& info) {
     Log::Info("FIRE TRIPPLLE");
     ColliderList ignored = info.ignoreColliders;
     std::vector<std::pair<IProjectile*, FireInfo>> salvo;
-    for (float angle : tripleAngles) {
+    for (int i = 0; i < ammoCounts; ++i) {
         FireInfo shot = Multiplied(info.fireInfo, GetProjectileType());
-        shot.dir = Rotated(shot.dir, angle);
+        shot.dir = Rotated(shot.dir, angleShift * (i - ammoCounts / 2));
         IProjectile& rocket = Place(GetProjectileType(), shot, info.startPose, AngleOf(shot.dir));
         ignored.emplace_back(&rocket.Col());
         salvo.emplace_back(&rocket, shot);

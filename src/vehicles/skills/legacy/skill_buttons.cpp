@@ -25,10 +25,12 @@ SkillPurchaseButton::SkillPurchaseButton(IPlayerSkill& playerSkill, const BuySki
     : playerSkill(playerSkill), view(view), currencyManager(currencyManager) {
     view.price.SetText(std::to_string(playerSkill.price()));
     view.button.onClick.Subscribe(*this, [&] { skillManager.PurchaseItem(playerSkill); });
-    currencyManager.OnCurrencyChange.Subscribe(*this, [this](CurrencyType type, int) {
-        if (type == CurrencyType::Gold)
-            OnGoldChanged();
-    });
+    currencyManager.OnCurrencyChange.Subscribe(*this, &SkillPurchaseButton::OnCurrencyChanged);
+}
+
+void SkillPurchaseButton::OnCurrencyChanged(CurrencyType type, int) {
+    if (type == CurrencyType::Gold)
+        CheckCg();
 }
 
 void SkillPurchaseButton::OnCapacitychanged(SkillType type, int val) {

@@ -16,7 +16,8 @@ protected:
     SkillPurchaseButton(IPlayerSkill& playerSkill, const BuySkillButtonMono& view,
                         IPlayerSkillManager& skillManager, ICurrencyManager& currencyManager);
 
-    virtual void OnGoldChanged() { ShowCost(true); }
+    /// Shows the face that is due.
+    virtual void CheckCg() { ShowCost(true); }
     virtual void SetCapacity(int val);
     void OnCapacitychanged(SkillType type, int val);
     /// Shows the gold face or the ad face; neither when it is not for sale.
@@ -26,6 +27,8 @@ protected:
     BuySkillButtonMono view;
 
 private:
+    void OnCurrencyChanged(CurrencyType type, int val);
+
     ICurrencyManager& currencyManager;
 };
 
@@ -44,9 +47,8 @@ public:
                          IPrebattleSkillController& prebattleSkillController);
 
 private:
-    void OnGoldChanged() override { CheckCg(); }
     void SetCapacity(int val) override;
-    void CheckCg();
+    void CheckCg() override;
 
     engine::CanvasGroup& readyCg;
     int capacity = 0;
