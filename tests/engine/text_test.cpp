@@ -45,6 +45,11 @@ TEST(TextTest, ShrinksJustEnoughAndNoFurtherThanItsMinimum) {
     EXPECT_EQ(TextLayout("UPGRADES", {.size = 40, .wrap = true}, {100, 500}).LineCount(), 1);
 }
 
+TEST(TextTest, AllCapitalsLaysSmallLettersOutAsCapitals) {
+    EXPECT_EQ(TextLayout("Grün, бой", {.allCapitals = true}, unbounded).Size().x,
+              TextLayout("GRÜN, БОЙ", {}, unbounded).Size().x);
+}
+
 TEST(TextTest, RightToLeftTextIsReorderedAroundItsNumbersUnlessInDisplayOrder) {
     const std::u32string text = U"אב 12";
     EXPECT_EQ(OrderOf(text, DirectionOfParagraph(text)), (std::vector<std::size_t>{3, 4, 2, 1, 0}));

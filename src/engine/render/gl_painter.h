@@ -17,6 +17,7 @@ public:
     void SetTransform(const Transform& toPixels) override { transform = toPixels; }
     const Transform& GetTransform() const override { return transform; }
     void SetOpacity(float value) override { opacity = value; }
+    float GetOpacity() const override { return opacity; }
     void PushClip(const Rect& pixels) override;
     void PopClip() override;
     bool IsVisible(const Rect& box) const override;

@@ -35,6 +35,7 @@ public:
     virtual const Transform& GetTransform() const = 0;
     /// Multiplies the alpha of everything that follows.
     virtual void SetOpacity(float opacity) = 0;
+    virtual float GetOpacity() const = 0;
     /// Limits drawing to a box of screen pixels, within the current limit.
     virtual void PushClip(const Rect& pixels) = 0;
     virtual void PopClip() = 0;

@@ -1,11 +1,14 @@
 #include "engine/text/text_layout.h"
 
 #include "engine/render/bounds.h"
+#include "engine/render/painter.h"
 #include "engine/text/font_library.h"
 #include "engine/text/paragraph.h"
 #include "engine/text/utf8.h"
 
 #include <algorithm>
+#include <clocale>
+#include <cwctype>
 
 namespace engine {
 namespace {
@@ -20,14 +23,24 @@ constexpr float tallLinePitch = 1.45f;
 constexpr float fitTolerance = 1.0005f;
 constexpr int shrinkingSteps = 10;
 
+/// The outline lies under the whole letter, so it has to fade well ahead of the fill or it would show through.
+constexpr float outlineFadeLead = 2.5f;
+
 /// Arabic, the Indic scripts and Thai stack marks above and below their letters.
 bool IsTallScript(char32_t character) {
     return (character >= 0x0600 && character < 0x0f00) || (character >= 0xfb50 && character < 0xff00);
 }
 
+char32_t ToCapital(char32_t character) {
+    static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+    return unicode ? towupper_l(character, unicode) : std::towupper(character);
+}
+
 std::vector<Paragraph> SplitIntoParagraphs(std::u32string text, const TextStyle& style) {
     std::replace(text.begin(), text.end(), U'\t', U' ');
     std::erase_if(text, [](char32_t character) { return character < U' ' && character != U'\n'; });
+    if (style.allCapitals)
+        std::transform(text.begin(), text.end(), text.begin(), ToCapital);
     std::vector<Paragraph> paragraphs;
     for (std::size_t begin = 0, end; begin <= text.size(); begin = end + 1) {
         end = std::min(text.find(U'\n', begin), text.size());
@@ -121,13 +134,18 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& wantedStyle, Vec2
            style.size;
 }
 
-void TextLayout::Draw(Painter& painter, const Rect& box, Color color) const {
+void TextLayout::Draw(Painter& painter, const Rect& box, Color color, float drop) const {
     if (color.a <= 0 || style.size <= 0)
         return;
     // All outlines go first, or each would cut into the letter before it.
-    if (style.outlineWidth > 0 && style.outlineColor.a > 0)
-        DrawGlyphs(painter, box, style.outlineWidth,
-                   style.outlineColor.WithAlpha(style.outlineColor.a * color.a));
+    if (style.outlineWidth > 0 && style.outlineColor.a > 0) {
+        const float inkLeft = std::pow(color.a * painter.GetOpacity(), outlineFadeLead);
+        const Color ink = style.outlineColor.WithAlpha(style.outlineColor.a * color.a * inkLeft);
+        const Vec2 down{0, -drop * style.size};
+        if (drop > 0)
+            DrawGlyphs(painter, {box.min + down, box.max + down}, style.outlineWidth, ink);
+        DrawGlyphs(painter, box, style.outlineWidth, ink);
+    }
     DrawGlyphs(painter, box, 0, color);
 }
 

@@ -31,6 +31,8 @@ struct TextStyle {
     float minSize = 0;
     /// The text already runs from left to right in its final forms: it is neither reordered nor reshaped.
     bool inDisplayOrder = false;
+    /// Draws small letters as capitals.
+    bool allCapitals = false;
     /// A family that is tried before the standard ones.
     std::string font;
 
@@ -49,8 +51,9 @@ public:
     float FontSize() const { return style.size; }
     int LineCount() const { return static_cast<int>(lineWidths.size()); }
 
-    /// Aligned within `box`. `color` replaces the style's, and its alpha also fades the outline.
-    void Draw(Painter& painter, const Rect& box, Color color) const;
+    /// Aligned within `box`. `color` replaces the style's, and its alpha also fades the outline. With a
+    /// `drop`, a share of the size, the outline is repeated that much lower.
+    void Draw(Painter& painter, const Rect& box, Color color, float drop = 0) const;
 
 private:
     struct PlacedGlyph {

@@ -128,6 +128,7 @@ struct LabelDef {
     Anchor align = Anchor::Center;
     bool wrap = false;
     bool outlined = true;
+    bool allCapitals = false;
 };
 
 Text& Label(Node& parent, const LabelDef& def);

@@ -20,6 +20,7 @@ TextStyle ToTextStyle(const LabelStyle& style) {
             .vertical = rows[static_cast<int>(style.align) / 3],
             .wrap = style.wrap,
             .inDisplayOrder = style.inDisplayOrder,
+            .allCapitals = style.allCapitals,
             .font = style.font};
 }
 
@@ -84,11 +85,7 @@ void Text::Draw(Painter& painter) const {
         return;
     const Rect& box = GetRect().LocalRect();
     const TextLayout& layout = shaped->shown.For(*this, LimitsOf(GetRect()));
-    if (style.outlined) {
-        const Vec2 drop{0, layout.FontSize() * dropDepth};
-        layout.Draw(painter, {box.min - drop, box.max - drop}, TextStyle{}.outlineColor.WithAlpha(color.a));
-    }
-    layout.Draw(painter, box, color);
+    layout.Draw(painter, box, color, dropDepth);
 }
 
 LayoutSizes Text::GetLayoutSizes(Axis axis) const {

@@ -17,6 +17,8 @@ struct LabelStyle {
     bool outlined = true;
     /// The text already runs from left to right in its final forms.
     bool inDisplayOrder = false;
+    /// Draws small letters as capitals; the text itself stays as it is.
+    bool allCapitals = false;
     /// A family that is tried before the standard ones.
     std::string font;
 };

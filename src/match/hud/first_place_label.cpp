@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/widget_tweens.h"
 #include "match/hud/verdict.h"
+#include "shell/localization/tr.h"
 
 #include <algorithm>
 
@@ -39,7 +40,7 @@ void FirstPlaceLabel::SetInfo(const MatchResults& results) {
     widgets.glow.SetActive(isVictory || !team);
     if (team) {
         const bool isRed = team->teamType == TeamType::Red;
-        SetTexts(isRed ? "RED TEAM" : "BLUE TEAM", isVictory ? "WINNER" : "DEFEATED",
+        SetTexts(isRed ? "RED TEAM" : "BLUE TEAM", isVictory ? "WINNER" : Translate("DEFEATED"),
                  isRed ? settings.sideColors.redColor : settings.sideColors.blueColor,
                  isVictory ? settings.trophies.front() : settings.defeatIcon);
         return;

@@ -87,7 +87,7 @@ SkinUiContainer& BuildColorCell(Node& parent, ShopItem& item) {
     const SkinUiContainer::Widgets card = BuildCard(parent, item, colorCellSize);
     Node& node = card.button.GetNode();
     Label(Group(node, "footer", Footer()),
-          {.at = Fill({8, 4}), .caption = item.partName, .size = theme::smallText});
+          {.at = Fill({8, 4}), .caption = Tr(item.partName), .size = theme::smallText});
     return node.Add<SkinColorUiContainer>(item, card);
 }
 

@@ -23,12 +23,12 @@ constexpr float totalsHeight = 156;
 
 std::vector<StatTextVisualInfo> StatLooks() {
     return {
-        {StatType::Health, "HEALTH", "icons/stat_health"},
-        {StatType::Damage, "DAMAGE", "icons/stat_damage"},
-        {StatType::ReloadSpeed, "RELOAD", "icons/stat_reload"},
-        {StatType::FireDistance, "RANGE", "icons/stat_range"},
-        {StatType::CritChance, "CRIT CHANCE", "icons/stat_crit_chance"},
-        {StatType::CritDMG, "CRIT DAMAGE", "icons/stat_crit_damage"},
+        {StatType::Health, TextKey("HEALTH"), "icons/stat_health"},
+        {StatType::Damage, TextKey("DAMAGE"), "icons/stat_damage"},
+        {StatType::ReloadSpeed, TextKey("RELOAD"), "icons/stat_reload"},
+        {StatType::FireDistance, TextKey("RANGE"), "icons/stat_range"},
+        {StatType::CritChance, TextKey("CRIT CHANCE"), "icons/stat_crit_chance"},
+        {StatType::CritDMG, TextKey("CRIT DAMAGE"), "icons/stat_crit_damage"},
     };
 }
 

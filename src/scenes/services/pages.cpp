@@ -5,6 +5,7 @@
 #include "engine/core/data.h"
 #include "engine/platform/platform.h"
 #include "engine/ui/kit.h"
+#include "shell/localization/tr.h"
 
 namespace game {
 namespace {
@@ -16,12 +17,12 @@ void BuildSection(Node& list, const Data& section) {
     Node& well = Well(list, {.name = "section"}).GetNode();
     Icon(well, {.at = At(Anchor::Left, {28, 0}, {116, 116}), .picture = section["icon"].Text()});
     Label(well, {.at = Along(Edge::Top, 52, {172, 14, 28, 0}),
-                 .caption = section["heading"].Text(),
+                 .caption = Tr(section["heading"].Text()),
                  .size = 42,
                  .color = theme::gold,
                  .align = Anchor::Left});
     Label(well, {.at = Fill({176, 68, 28, 12}),
-                 .caption = section["text"].Text(),
+                 .caption = Tr(section["text"].Text()),
                  .size = 34,
                  .color = theme::cream,
                  .align = Anchor::TopLeft,
@@ -33,7 +34,7 @@ void ShowPage(const Data& page) {
     // The later of two canvases of one order is in front, so this covers the window that opened it.
     Node& screen = Screen(engine::SceneRoot(), "page", canvases::consent);
     const DialogParts dialog =
-        Dialog(screen, {.size = {1560, 900}, .title = page["title"].Text(), .closable = true});
+        Dialog(screen, {.size = {1560, 900}, .title = Tr(page["title"].Text()), .closable = true});
     Node& list = Column(dialog.body, {.name = "sections"});
     for (const Data& section : page["sections"].Items())
         BuildSection(list, section);

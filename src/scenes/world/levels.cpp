@@ -12,6 +12,7 @@
 #include "scenes/world/props.h"
 #include "scenes/world/water.h"
 #include "shell/localization/tr.h"
+#include "shell/localization/localized_text.h"
 
 namespace game {
 namespace {
@@ -27,15 +28,15 @@ constexpr float captionSize = 0.58f;
 
 struct SignFace {
     Picture picture;
-    std::string caption;
+    std::string captionKey;
 };
 
 SignFace FaceOf(Lesson lesson) {
     if (lesson == Lesson::Drive)
-        return {"worlds/shared/sign_drive", Translate("DRIVE")};
+        return {"worlds/shared/sign_drive", TextKey("DRIVE")};
     if (lesson == Lesson::Fire)
-        return {"worlds/shared/sign_fire", Translate("AIM, THEN LET GO")};
-    return {"worlds/shared/sign_leap", Translate("FIRE DOWN TO LEAP")};
+        return {"worlds/shared/sign_fire", TextKey("AIM, THEN LET GO")};
+    return {"worlds/shared/sign_leap", TextKey("FIRE DOWN TO LEAP")};
 }
 
 /// Unlike a prop it outlasts the blasts round it, because its lesson may not have been learnt yet.
@@ -44,10 +45,10 @@ void BuildSign(Node& parent, const SignPlacement& placement) {
     Node& sign = parent.AddChild("sign");
     sign.SetLocalPosition(placement.position + signFoot).SetLocalScale(signScale);
     AddStandingSprite(sign, face.picture);
-    sign.AddChild("caption")
-        .SetLocalPosition(captionCenter)
-        .Add<engine::TextRenderer>(face.caption, engine::TextStyle{.size = captionSize}, captionBox,
+    Node& caption = sign.AddChild("caption").SetLocalPosition(captionCenter);
+    caption.Add<engine::TextRenderer>("", engine::TextStyle{.size = captionSize}, captionBox,
                                    engine::Sorting{sorting::props, 1});
+    caption.Add<RichTextLocalizedDynamic>(face.captionKey);
 }
 
 void BuildIslands(Node& parent, const LevelFile& file) {

@@ -6,7 +6,14 @@
 namespace game {
 
 engine::kit::Caption Tr(const std::string& key) {
-    return {Translate(key), [key](engine::Text& text) { text.GetNode().Add<LocalizedText>(key, text); }};
+    return {Translate(key), [key](engine::Text& text) { Localize(text, key); }};
+}
+
+void Localize(engine::Text& label, const std::string& key) {
+    if (auto* localized = label.GetNode().Get<LocalizedText>())
+        localized->SetKey(key);
+    else
+        label.GetNode().Add<LocalizedText>(key, label);
 }
 
 std::string Translate(const std::string& key) {

@@ -3,7 +3,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "shell/localization/localized_text.h"
+#include "shell/localization/tr.h"
 
 #include <cctype>
 
@@ -32,12 +32,7 @@ void UiBattleCardView::CardButtonClicked() {
 }
 
 void UiBattleCardView::SetCardName(const std::string& name) {
-    Node& label = widgets.cardName.GetNode();
-    if (auto* localized = label.Get<LocalizedText>())
-        localized->SetKey(name);
-    else
-        label.Add<LocalizedText>(name, widgets.cardName);
-
+    Localize(widgets.cardName, name);
     if (widgets.namesNodeAfterCard)
         GetNode().name = NodeNameOf(name);
 }

@@ -40,7 +40,7 @@ void NewShopButtonsView::ShowBuyButton(bool val) {
 }
 
 void NewShopButtonsView::SetItemName(const std::string& name) {
-    widgets.nameText.SetText(Translate(name));
+    Localize(widgets.nameText, name);
 }
 
 } // namespace game

@@ -8,6 +8,7 @@
 #include "garage/shop/views/shop_item_icon.h"
 #include "garage/shop/views/skin_ui_container.h"
 #include "vehicles/parts/shop_item.h"
+#include "shell/localization/tr.h"
 
 namespace game {
 
@@ -134,7 +135,7 @@ void ShopColorPanel::OnItemPreview(SkinUiContainer& container) {
     const auto& item = static_cast<const ColorItem&>(container.item);
     colorWidgets.nameBg.color = item.colorSet.extraColor;
     colorWidgets.imageBg2.color = item.colorSet.mainColor;
-    colorWidgets.colorName.SetText(item.partName);
+    Localize(colorWidgets.colorName, item.partName);
     colorWidgets.buySkinRewardButton.UpdateInfo(container);
 }
 
