@@ -41,8 +41,8 @@ void AddKeysOfData(Keys& keys) {
     add(cards["support"], {"name"});
     const Data projectiles = Data::Load("data/projectiles.json")["types"];
     for (const char* deck : {"ammo", "premium"})
-    for (const Data& card : cards[deck].Items())
-        keys.insert(projectiles[card["projectile"].Text()]["name"].Text());
+        for (const Data& card : cards[deck].Items())
+            keys.insert(projectiles[card["projectile"].Text()]["name"].Text());
 
     const Data pages = Data::Load("text/pages.json");
     for (const std::string& page : pages.Keys()) {

@@ -23,7 +23,8 @@ constexpr float tallLinePitch = 1.45f;
 constexpr float fitTolerance = 1.0005f;
 constexpr int shrinkingSteps = 10;
 
-/// The outline lies under the whole letter, so it has to fade well ahead of the fill or it would show through.
+/// The outline lies under the whole letter, so it has to fade well ahead of the fill or it would show
+/// through.
 constexpr float outlineFadeLead = 2.5f;
 
 /// Arabic, the Indic scripts and Thai stack marks above and below their letters.

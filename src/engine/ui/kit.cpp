@@ -92,7 +92,11 @@ Box& Dim(Node& parent, Color color) {
 }
 
 Text& Label(Node& parent, const LabelDef& def) {
-    const LabelStyle style{.size = def.size, .align = def.align, .wrap = def.wrap, .outlined = def.outlined, .allCapitals = def.allCapitals};
+    const LabelStyle style{.size = def.size,
+                           .align = def.align,
+                           .wrap = def.wrap,
+                           .outlined = def.outlined,
+                           .allCapitals = def.allCapitals};
     Text& text = Group(parent, def.name, def.at).Add<Text>(def.caption.text, style, def.color);
     if (def.caption.bind)
         def.caption.bind(text);

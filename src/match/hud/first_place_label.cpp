@@ -78,7 +78,8 @@ void FirstPlaceLabel::OnLevelInit() {
     MoveAcross(widgets.downPart, -settings.startPose);
 }
 
-void FirstPlaceLabel::SetTexts(const char* who, const char* verdict, Color color, Picture trophy) {
+void FirstPlaceLabel::SetTexts(const std::string& who, const std::string& verdict, Color color,
+                               Picture trophy) {
     widgets.winnerLabel.SetText(who);
     widgets.winnerLabel2.SetText(verdict);
     widgets.bgImage.color = color;

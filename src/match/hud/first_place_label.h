@@ -47,7 +47,7 @@ public:
     void OnLevelInit();
 
 private:
-    void SetTexts(const char* who, const char* verdict, Color color, Picture trophy);
+    void SetTexts(const std::string& who, const std::string& verdict, Color color, Picture trophy);
     void ContinueAction();
 
     Widgets widgets;

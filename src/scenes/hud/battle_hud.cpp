@@ -145,7 +145,9 @@ BattleHud BuildBattleHud(Node& parent) {
     // The corner itself belongs to the settings' gear.
     engine::Text& title = Label(node, {.name = "level_title",
                                        .at = At(Anchor::TopLeft, {160, -40}, {400, 80}),
- .size = theme::headingText, .align = Anchor::Left, .allCapitals = true});
+                                       .size = theme::headingText,
+                                       .align = Anchor::Left,
+                                       .allCapitals = true});
     GoalText& goalBanner = BuildGoalBanner(node, settings.goalBanner);
     FootBallBattleView& scoreboard = BuildScoreboard(node, goalBanner);
     const Counters counters = BuildCounters(node, scoreboard);

@@ -11,8 +11,8 @@
 #include "scenes/world/pitch.h"
 #include "scenes/world/props.h"
 #include "scenes/world/water.h"
-#include "shell/localization/tr.h"
 #include "shell/localization/localized_text.h"
+#include "shell/localization/tr.h"
 
 namespace game {
 namespace {
@@ -47,7 +47,7 @@ void BuildSign(Node& parent, const SignPlacement& placement) {
     AddStandingSprite(sign, face.picture);
     Node& caption = sign.AddChild("caption").SetLocalPosition(captionCenter);
     caption.Add<engine::TextRenderer>("", engine::TextStyle{.size = captionSize}, captionBox,
-                                   engine::Sorting{sorting::props, 1});
+                                      engine::Sorting{sorting::props, 1});
     caption.Add<RichTextLocalizedDynamic>(face.captionKey);
 }
 

@@ -7,8 +7,8 @@
 #include "garage/shop/views/buy_buttons.h"
 #include "garage/shop/views/shop_item_icon.h"
 #include "garage/shop/views/skin_ui_container.h"
-#include "vehicles/parts/shop_item.h"
 #include "shell/localization/tr.h"
+#include "vehicles/parts/shop_item.h"
 
 namespace game {
 
