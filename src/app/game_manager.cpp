@@ -155,10 +155,18 @@ void GameManager::UnLoadLevel(bool dontPlayMusic) {
     scene.uiManager.OnLevelUnload();
     if (dontPlayMusic)
         scene.uiAudioSystem.PlayMainMenu(false);
-    scene.fxPool.OnReset();
-    managers->fireManager.OnReset();
+    OnReset();
     scene.fieldManager.UnLoadLevel();
     managers->levelFabric.UnloadLastlevel();
+}
+
+void GameManager::OnReset() {
+    scene.fxPool.OnReset();
+    managers->fireManager.OnReset();
+}
+
+void GameManager::StartMove() {
+    scene.fieldManager.StartMove();
 }
 
 void GameManager::OnGameOver(const MatchResultsPtr& mathResults, bool win) {

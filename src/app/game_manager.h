@@ -9,6 +9,7 @@ namespace game {
 
 class CurrencyManager;
 class DoubleFireController;
+class IGameModeStarter;
 class ILevelFabric;
 class IPopupRequirements;
 class ITargetGetter;
@@ -32,6 +33,10 @@ public:
     void OnLoadTransition(bool toMenu, GameMode gameMode);
     /// Plays the last mode again, without a fade.
     void RestartLevel();
+
+    /// Both start the loaded match at once.
+    void StartMove();
+    void OnPlayersLoaded() { StartMove(); }
 
     const SceneObjects scene;
 
@@ -61,6 +66,8 @@ private:
     Garage InitGarage(const Shell& shell);
     Weapons InitWeapons(const Shell& shell);
     Match InitMatch(const Shell& shell, const Garage& garage, const Weapons& weapons);
+    IGameModeStarter& InitMatchStarters(const Shell& shell, const Garage& garage);
+    void InitCards(const Shell& shell);
     void InitGameModes(const GameModeServices& services, ITargetGetter& targetGetter);
     void InitLifecycleSaves();
     std::vector<IPopupRequirements*> GetIPopUps() const;
@@ -84,6 +91,7 @@ private:
     /// A level that fails to load is logged, and answers false.
     Task<bool> LoadLevel(GameMode gameMode);
     void UnLoadLevel(bool dontPlayMusic);
+    void OnReset();
     void OnGameOver(const MatchResultsPtr& mathResults, bool win);
     void CheckLoseOnMenu();
 

@@ -52,6 +52,31 @@
 // The wiring of the whole game. The order matters twice: each object is given what was built before it,
 // and the handlers of an event run in the order in which they subscribed.
 namespace game {
+namespace {
+
+PlayerCallbacks PlayerHub(FieldManager& field, AlertCallbacks& alerts, FXPoolManager& fxPool) {
+    return {
+        .alerCallbacks = alerts,
+        .onDie = std::bind_front(&FieldManager::OnPlayerDie, &field),
+        .getNearestVehicle = std::bind_front(&FieldManager::GetNearestPlayer, &field),
+        .getWaterHeight = std::bind_front(&FieldManager::GetWaterDistance, &field),
+        .getFx = std::bind_front(&FXPoolManager::GetFromPool, &fxPool),
+    };
+}
+
+GameFieldCallbacks FieldHub(FieldManager& field, AlertCallbacks& alerts) {
+    return {
+        .Revive = std::bind_front(&FieldManager::TryToRevive, &field),
+        .MultiplyCoins = std::bind_front(&FieldManager::TryMultiplyReward, &field),
+        .getTeamType = std::bind_front(&FieldManager::GetPlayerTeam, &field),
+        .alertCallbacks = alerts,
+        .GiveUp = std::bind_front(&FieldManager::GiveUp, &field),
+        .matchIsStarted = std::bind_front(&FieldManager::MatchIsStarted, &field),
+        .reviveIsFree = std::bind_front(&FieldManager::CheckReviveIsFree, &field),
+    };
+}
+
+} // namespace
 
 struct GameManager::Shell {
     IAnalytic& analytic;
@@ -186,17 +211,9 @@ GameManager::Weapons GameManager::InitWeapons(const Shell& shell) {
 
 GameManager::Match GameManager::InitMatch(const Shell& shell, const Garage& garage, const Weapons& weapons) {
     FieldManager& field = scene.fieldManager;
-    PlayerSkillContainer& skills = scene.playerSkillContainer;
-    auto& starter = Own<GameModeStarter>(*skills.prebattleSkillController, shell.saveData);
+    IGameModeStarter& starter = InitMatchStarters(shell, garage);
     auto& botSkills = Own<BattleBotSkillManager>(scene.leagueManager);
-
-    scene.footBallLauncherManager.Init(garage.saveContainer.footBallTimerLoader.data(), shell.ads, starter);
-    scene.footballModeButtonView.Init();
-    Own<FootBallCountDownPresenter>(scene.footBallLauncherManager, scene.footballModeButtonView);
-
-    auto& loaderManager = Own<VehicleProjectileLoaderManager>(*skills.loader);
-    scene.battleCardsRoot.Init(shell.ads, loaderManager, skills.launchersList, scene.Player,
-                               Own<FxHitManager>(scene.fxPool));
+    InitCards(shell);
 
     auto& levelFabric = Own<LevelFabric>(LevelFabric::Services{weapons.fireManager, scene.leagueManager,
                                                                field, shell.analytic, scene.digCore});
@@ -204,22 +221,8 @@ GameManager::Match GameManager::InitMatch(const Shell& shell, const Garage& gara
     auto& grounds = Own<GroundManager>(field.globalStats, weapons.fireManager);
     Own<ServiceLocator>(grounds);
 
-    auto& playerCallbacks = Own<PlayerCallbacks>(PlayerCallbacks{
-        .alerCallbacks = alerts,
-        .onDie = std::bind_front(&FieldManager::OnPlayerDie, &field),
-        .getNearestVehicle = std::bind_front(&FieldManager::GetNearestPlayer, &field),
-        .getWaterHeight = std::bind_front(&FieldManager::GetWaterDistance, &field),
-        .getFx = std::bind_front(&FXPoolManager::GetFromPool, &scene.fxPool),
-    });
-    auto& fieldCallbacks = Own<GameFieldCallbacks>(GameFieldCallbacks{
-        .Revive = std::bind_front(&FieldManager::TryToRevive, &field),
-        .MultiplyCoins = std::bind_front(&FieldManager::TryMultiplyReward, &field),
-        .getTeamType = std::bind_front(&FieldManager::GetPlayerTeam, &field),
-        .alertCallbacks = alerts,
-        .GiveUp = std::bind_front(&FieldManager::GiveUp, &field),
-        .matchIsStarted = std::bind_front(&FieldManager::MatchIsStarted, &field),
-        .reviveIsFree = std::bind_front(&FieldManager::CheckReviveIsFree, &field),
-    });
+    auto& playerCallbacks = Own<PlayerCallbacks>(PlayerHub(field, alerts, scene.fxPool));
+    auto& fieldCallbacks = Own<GameFieldCallbacks>(FieldHub(field, alerts));
 
     auto& targetGetter = Own<FootballTargetGetter>();
     auto& vehicleFabric = Own<VehicleFabric>(VehicleFabric::Services{
@@ -231,7 +234,7 @@ GameManager::Match GameManager::InitMatch(const Shell& shell, const Garage& gara
         .globalStats = field.globalStats,
         .playerCallbacks = playerCallbacks,
         .upgradeTreeStatManager = scene.upgradeTreeContainer.statManager,
-        .playerSkillContainer = skills,
+        .playerSkillContainer = scene.playerSkillContainer,
         .missileManager = *scene.newShopContainer.missileManager,
         .targetGetter = targetGetter,
         .damageHandler = weapons.damageHandler,
@@ -276,6 +279,22 @@ GameManager::Match GameManager::InitMatch(const Shell& shell, const Garage& gara
                {&scene.gameModeTutorial, &scene.gameModeSolo, &scene.gameModeTeam, &scene.footBallGameMode},
                std::bind_front(&GameManager::OnGameOver, this));
     return {starter, levelFabric, vehicleFabric, fieldCallbacks};
+}
+
+IGameModeStarter& GameManager::InitMatchStarters(const Shell& shell, const Garage& garage) {
+    auto& starter =
+        Own<GameModeStarter>(*scene.playerSkillContainer.prebattleSkillController, shell.saveData);
+    scene.footBallLauncherManager.Init(garage.saveContainer.footBallTimerLoader.data(), shell.ads, starter);
+    scene.footballModeButtonView.Init();
+    Own<FootBallCountDownPresenter>(scene.footBallLauncherManager, scene.footballModeButtonView);
+    return starter;
+}
+
+void GameManager::InitCards(const Shell& shell) {
+    PlayerSkillContainer& skills = scene.playerSkillContainer;
+    auto& loaderManager = Own<VehicleProjectileLoaderManager>(*skills.loader);
+    scene.battleCardsRoot.Init(shell.ads, loaderManager, skills.launchersList, scene.Player,
+                               Own<FxHitManager>(scene.fxPool));
 }
 
 void GameManager::InitGameModes(const GameModeServices& services, ITargetGetter& targetGetter) {

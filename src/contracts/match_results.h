@@ -5,6 +5,9 @@
 
 namespace game {
 
+/// What a rewarded ad after the match multiplies its gold by.
+inline constexpr int adRewardMultiplier = 3;
+
 struct CupsReward {
     CupsReward() = default;
     CupsReward(int rewardCups, int killCups)

@@ -19,7 +19,6 @@ namespace {
 
 /// The real seconds for which the player sees the wreck before the offer.
 constexpr float reviveOfferDelay = 1;
-constexpr int rewardMultiplier = 3;
 
 } // namespace
 
@@ -98,6 +97,10 @@ void FieldManager::StartMove() {
     services->playerManager.StartPlayerMoves(true);
 }
 
+void FieldManager::StopMove() {
+    services->playerManager.StartPlayerMoves(false);
+}
+
 void FieldManager::UnLoadLevel() {
     if (gameMode) {
         gameMode->OnGameOverEv.Unsubscribe(*this);
@@ -105,10 +108,10 @@ void FieldManager::UnLoadLevel() {
     }
     reviveOffer.Kill();
     level = nullptr;
-    matchIsStarted = createLobby = false;
+    matchIsStarted = createLobby = isReviveOffered = false;
     SetListening(false);
 
-    services->playerManager.StartPlayerMoves(false);
+    StopMove();
     services->namesManager.OnReset();
     services->battleStateControllers.fragsController.frags = 0;
     services->groundManager.OnReset();
@@ -202,6 +205,7 @@ void FieldManager::RaiseGameOver(bool win) {
 // The two offers
 
 void FieldManager::ShowReviveOffer() {
+    isReviveOffered = true;
     Time::SetScale(0);
     services->reviveManager.CanRevive = false;
     uiCallbacks->inGameCallbacks.showRevive();
@@ -212,8 +216,11 @@ bool FieldManager::CheckReviveIsFree() const {
 }
 
 void FieldManager::TryToRevive(bool accepted) {
+    if (!isReviveOffered)
+        return;
     if (!accepted) {
         // The match goes on behind the end screen.
+        isReviveOffered = false;
         services->reviveManager.FailRevive();
         RaiseGameOver(false);
     } else if (services->mediationCallbacks.CanTakeReward()) {
@@ -228,17 +235,24 @@ void FieldManager::TryMultiplyReward() {
 }
 
 void FieldManager::RewardRevive(bool val, RewardedAdType rewardType) {
-    if (rewardType == RewardedAdType::REVIVE) {
+    if (rewardType == RewardedAdType::REVIVE && isReviveOffered) {
         if (val)
             Revive();
         else if (!services->reviveManager.ReviveTaken)
-            uiCallbacks->inGameCallbacks.onRevive(false);
+            ResumeReviveOffer();
     } else if (rewardType == RewardedAdType::MULTIPLY_COINS && val) {
         MultiplyCoins();
     }
 }
 
+void FieldManager::ResumeReviveOffer() {
+    // The ad has let time run again.
+    Time::SetScale(0);
+    uiCallbacks->inGameCallbacks.onRevive(false);
+}
+
 void FieldManager::Revive() {
+    isReviveOffered = false;
     services->reviveManager.Revive(*gameMode, gameMode->GetRandomSpawnPoint());
     gameOver = false;
     // The last opponent may have died since the player did.
@@ -247,8 +261,8 @@ void FieldManager::Revive() {
 
 void FieldManager::MultiplyCoins() {
     // The match has paid once already.
-    services->currencyManager.AddCurrency(CurrencyType::Gold, (rewardMultiplier - 1) * totalReward);
-    uiCallbacks->winUiCallbacks.onMultiplyCoins(rewardMultiplier * totalReward);
+    services->currencyManager.AddCurrency(CurrencyType::Gold, (adRewardMultiplier - 1) * totalReward);
+    uiCallbacks->winUiCallbacks.onMultiplyCoins(adRewardMultiplier * totalReward);
 }
 
 } // namespace game

@@ -55,6 +55,8 @@ public:
 
     /// A tutorial level is played by the tutorial's rules, whatever was asked for.
     void OnLevelLoad(Level& loaded, GameMode requested);
+    /// Lets the vehicles go and the water rise. It is called when the last bot has arrived.
+    void StartMove();
     /// Does no harm when no level is loaded.
     void UnLoadLevel();
     void Update() override;
@@ -85,13 +87,14 @@ private:
     void CreatePlayers();
     void CreateBot(bool tutorialBot);
     void FillLobby();
-    void StartMove();
+    void StopMove();
 
     void OnGameOverType(GameOverType type);
     void ShowReviveOffer();
     void RaiseGameOver(bool win);
 
     void RewardRevive(bool val, RewardedAdType rewardType);
+    void ResumeReviveOffer();
     void Revive();
     void MultiplyCoins();
     void OnGroundHit(Vec2 point, float radius);
@@ -110,6 +113,8 @@ private:
     /// Whether a verdict stands, be it only until a revive.
     bool gameOver = false;
     engine::Tween reviveOffer;
+    /// From the showing of the offer until its answer.
+    bool isReviveOffered = false;
     /// Of the last results, for the offer to triple it.
     int totalReward = 0;
 

@@ -82,12 +82,14 @@ protected:
         match.gameModeSolo.Init(forModes);
         match.gameModeTeam.Init(forModes);
         match.footBallGameMode.Init(forModes, targets, BuildUiAudio(root));
-        field.Init({around, ads.hub, save, skins, names, wallet, battle, damage, fire, players, botSkills,
-                    grounds, statistics, revive},
-                   match.Modes(), [this](const MatchResultsPtr& given, bool win) {
-                       results = given;
-                       verdicts.push_back(win);
-                   });
+        field.Init(
+            {around, ads.hub, save, skins, names, wallet, battle, damage, fire, players, botSkills, grounds,
+             statistics, revive},
+            {&match.gameModeTutorial, &match.gameModeSolo, &match.gameModeTeam, &match.footBallGameMode},
+            [this](const MatchResultsPtr& given, bool win) {
+                results = given;
+                verdicts.push_back(win);
+            });
         vehicles.uiCallbacks = &screens.hub;
         vehicles.CreatePlayer();
         field.Subscribe(screens.hub);

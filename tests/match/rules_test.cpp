@@ -123,8 +123,10 @@ TEST_F(MatchRules, OneReviveForEachMatch) {
     ads.isReady = true;
     field.TryToRevive(true);
     EXPECT_FALSE(screens.reviveTimerRuns);
+    Time::SetScale(1); // As the ad service does when an ad closes.
     ads.Close(false);
     EXPECT_TRUE(screens.reviveTimerRuns);
+    EXPECT_EQ(Time::Scale(), 0);
 
     WatchReviveAd();
     EXPECT_FALSE(screens.offersRevive);
@@ -163,6 +165,16 @@ TEST_F(MatchRules, ARefusedReviveIsALossWhoseOwnRewardCanBeTripled) {
     ads.Close(true);
     EXPECT_EQ(Gold(), 2 * results->totalReward);
     EXPECT_EQ(screens.tripledTotal, 3 * results->totalReward);
+}
+
+TEST_F(MatchRules, AnAdThatEndsAfterTheOfferWasRefusedRevivesNobody) {
+    StartFrozen(GameMode::SOLO);
+    DieAndGetOffer();
+    field.TryToRevive(true);
+    field.TryToRevive(false);
+    ads.Close(true);
+    EXPECT_TRUE(player.IsDead());
+    EXPECT_EQ(verdicts, lost);
 }
 
 TEST_F(MatchRules, DelayedStepsDieWithTheirMatch) {

@@ -103,7 +103,7 @@ void BotController::AIMove() {
     if (!CheckWater())
         waterTrap.ForgetDirections();
     BotSkillAI->ActivateShieldSkill();
-    target = ChooseTarget();
+    CheckTarget();
     if (TryLunge())
         return;
 
@@ -166,10 +166,10 @@ bool BotController::CheckWater() {
     return true;
 }
 
-IGroundedTarget* BotController::ChooseTarget() {
+void BotController::CheckTarget() {
     playerAim.Update(botSetup);
     IGroundedTarget* nearest = playerCallback->getNearestVehicle(*parent, playerAim.isIgnorePlayer);
-    return nearest && !nearest->IsDead() ? nearest : nullptr;
+    target = nearest && !nearest->IsDead() ? nearest : nullptr;
 }
 
 // The states

@@ -41,8 +41,8 @@ public:
     bool FollowingZone = false;
 
 protected:
-    /// Once a frame; null for none.
-    virtual IGroundedTarget* ChooseTarget();
+    /// Once a frame: chooses `target`, which may be none.
+    virtual void CheckTarget();
     /// The chance for a variant to throw itself at the target: before the state's step, before an aimed shot
     /// and after a choice of direction. True when it did, which ends that step.
     virtual bool TryLunge() { return false; }

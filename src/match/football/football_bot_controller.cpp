@@ -9,8 +9,8 @@ constexpr int jumpsInTen = 6;
 
 } // namespace
 
-IGroundedTarget* FootBallBotController::ChooseTarget() {
-    return targetGetter->GetnearestTarget(GetNode());
+void FootBallBotController::CheckTarget() {
+    target = targetGetter->GetnearestTarget(GetNode());
 }
 
 bool FootBallBotController::CheckFireToBall() {

@@ -17,7 +17,7 @@ public:
     const ITargetGetter* targetGetter = nullptr;
 
 private:
-    IGroundedTarget* ChooseTarget() override;
+    void CheckTarget() override;
     bool TryLunge() override { return CheckFireToBall(); }
 
     bool CheckFireToBall();

@@ -18,10 +18,12 @@ void FootBallLauncherManager::Init(const FootBallTimerSaveInfo& savedInfo, Media
     gameModeStarter = &starter;
     timerStart = savedInfo.SaveTimeDateTime;
     SetTimer(savedInfo.LaunchTimer);
-    mediation.SubscribeOnAdClosed(*this, [this](bool watched, RewardedAdType type) {
-        if (watched && type == RewardedAdType::LaunchRocketBall)
-            gameModeStarter->StartGame(GameMode::FOOTBALL);
-    });
+    mediation.SubscribeOnAdClosed(*this, std::bind_front(&FootBallLauncherManager::OnAdClosed, this));
+}
+
+void FootBallLauncherManager::OnAdClosed(bool watched, RewardedAdType type) {
+    if (watched && type == RewardedAdType::LaunchRocketBall)
+        gameModeStarter->StartGame(GameMode::FOOTBALL);
 }
 
 void FootBallLauncherManager::StartFootballGame() {

@@ -24,6 +24,7 @@ public:
     void Update() override;
 
 private:
+    void OnAdClosed(bool watched, RewardedAdType type);
     /// Unlocks at 0.
     void SetTimer(double seconds);
     void SetUnlocked(bool val);

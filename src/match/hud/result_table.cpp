@@ -9,8 +9,6 @@
 namespace game {
 namespace {
 
-constexpr int adMultiplier = 3;
-
 std::string Signed(int number) {
     return fmt::format("{:+}", number);
 }
@@ -40,7 +38,8 @@ void ResultTable::SetInfo(const MatchResults& results) {
     widgets.victoryTitle.SetActive(isVictory);
     widgets.plainTitle.SetActive(!isVictory);
     FillLines(results);
-    widgets.buttons.rewardCoinsText.SetText(fmt::format("GET X3 {}", adMultiplier * results.totalReward));
+    widgets.buttons.rewardCoinsText.SetText(
+        fmt::format("GET X3 {}", adRewardMultiplier * results.totalReward));
     ShowOffer(results.totalReward > 0 && RollOffer() && results.gameMode != GameMode::TUTORIAL);
 }
 

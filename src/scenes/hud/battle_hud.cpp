@@ -46,6 +46,7 @@ engine::Text& BuildScoreTile(Node& parent, const Placement& at, Color color) {
         tile, {.name = "score", .at = Fill({10, 0, 10, 8}), .caption = "0", .size = 0.66f * at.sizeDelta.y});
 }
 
+/// Blue is on the left, as on the pitch.
 FootBallBattleView& BuildScoreboard(Node& panel, GoalText& goalText) {
     engine::CanvasGroup& group = Layer(panel, "scoreboard", At(Anchor::Top, {0, -24}, {480, 104}));
     Node& node = group.GetNode();
@@ -53,8 +54,8 @@ FootBallBattleView& BuildScoreboard(Node& panel, GoalText& goalText) {
     Icon(clock, {.at = At(Anchor::Center, {-66, 0}, {60, 60}), .picture = "icons/clock"});
     return node.Add<FootBallBattleView>(FootBallBattleView::Widgets{
         .cg = group,
-        .redScoreText = BuildScoreTile(node, At(Anchor::Left, {0, 0}, {124, 104}), theme::red),
-        .blueScoreText = BuildScoreTile(node, At(Anchor::Right, {0, 0}, {124, 104}), theme::blue),
+        .redScoreText = BuildScoreTile(node, At(Anchor::Right, {0, 0}, {124, 104}), theme::red),
+        .blueScoreText = BuildScoreTile(node, At(Anchor::Left, {0, 0}, {124, 104}), theme::blue),
         .timeText = Label(clock, {.name = "time", .at = At(Anchor::Center, {34, 0}, {120, 70}), .size = 54}),
         .goalText = goalText});
 }
@@ -73,8 +74,8 @@ Counters BuildCounters(Node& panel, FootBallBattleView& scoreboard) {
     Node& teams = Group(row, "teams", Sized({300, counterHeight}));
     Pill(teams, {.at = Fill({40, 4})});
     Icon(teams, {.at = Sized({76, 76}), .picture = "icons/swords"});
-    engine::Text& red = BuildScoreTile(teams, At(Anchor::Left, {0, 0}, {100, 84}), theme::red);
-    engine::Text& blue = BuildScoreTile(teams, At(Anchor::Right, {0, 0}, {100, 84}), theme::blue);
+    engine::Text& red = BuildScoreTile(teams, At(Anchor::Right, {0, 0}, {100, 84}), theme::red);
+    engine::Text& blue = BuildScoreTile(teams, At(Anchor::Left, {0, 0}, {100, 84}), theme::blue);
 
     const CounterParts kills = Counter(row, {.name = "kills", .at = pill, .icon = "icons/crosshair"});
     return {row.Add<PlayersCounter>(PlayersCounter::Widgets{.soloContainer = solo.node,

@@ -9,11 +9,6 @@ namespace game {
 
 /// The director and the rule sets, ready for their `Init`.
 struct MatchObjects {
-    /// As `FieldManager::Init` takes them.
-    std::vector<IGameMode*> Modes() const {
-        return {&gameModeTutorial, &gameModeSolo, &gameModeTeam, &footBallGameMode};
-    }
-
     FieldManager& fieldManager;
     GameModeTutorial& gameModeTutorial;
     GameModeSolo& gameModeSolo;
