@@ -27,6 +27,7 @@
 #include "shell/sound/sound_system.h"
 #include "support/engine_test.h"
 #include "support/manual_ads.h"
+#include "support/tap.h"
 
 #include <algorithm>
 
@@ -146,26 +147,10 @@ protected:
         return names;
     }
 
-    static bool Shows(const std::string& text) {
-        return std::ranges::count(engine::inspection::VisibleTexts(), text,
-                                  &engine::inspection::VisibleText::text) > 0;
-    }
-
     /// Presses the button and lets what follows settle.
     void Tap(const std::string& name) {
-        using Phase = engine::PointerEvent::Phase;
-        for (const auto& button : engine::inspection::VisibleButtons()) {
-            if (button.nodeName != name || !button.pressPoint)
-                continue;
-            for (const Phase phase : {Phase::Down, Phase::Up}) {
-                engine::Input::Instance().Push(
-                    engine::PointerEvent{.phase = phase, .position = *button.pressPoint});
-                RunFrames(1);
-            }
-            RunSeconds(1);
-            return;
-        }
-        ADD_FAILURE() << name << " cannot be pressed";
+EXPECT_TRUE(test::PressButton(name)) << name << " cannot be pressed";
+RunSeconds(1);
     }
 
     void PlayMatch(int cups) {

@@ -103,6 +103,20 @@ TEST_F(Lobby, CelebratesANewLeagueOnceAndThenOpensItsPopUps) {
     EXPECT_THAT(Pressable(), IsSupersetOf({"battle", "team"}));
 }
 
+TEST_F(Lobby, ARelegationHasItsCeremonyAndThenGivesTheLobbyBack) {
+    Launch({{"Cups", CupsFor(1, 1)}});
+    const auto& ceremony = *run->root.Find("rank_ceremony")->Get<engine::Animator>();
+    for (const auto& [cups, clip, background] : {std::tuple{CupsFor(1, 0), "DivisionDown", "LeagueBG1"},
+                                                 {CupsFor(0, 2), "RankDown", "LeagueBG0"}}) {
+        PlayMatch(cups - run->leagueHub.getPlayerRank().playerTotalCups);
+        RunSeconds(1);
+        EXPECT_EQ(ceremony.CurrentState(), clip);
+        RunSeconds(4);
+        EXPECT_THAT(Pressable(), IsSupersetOf({"battle", "team"}));
+        EXPECT_THAT(Backgrounds(), ElementsAre(background));
+    }
+}
+
 TEST_F(Lobby, GetsItsBackgroundBackAfterAMatchWithoutCups) {
     PlayMatch(0);
     EXPECT_THAT(Backgrounds(), ElementsAre("LeagueBG0"));

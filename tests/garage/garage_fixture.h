@@ -1,7 +1,6 @@
 #pragma once
 
 #include "contracts/analytics.h"
-#include "engine/platform/input.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/kit.h"
 #include "garage/leagues/league_manager.h"
@@ -15,6 +14,7 @@
 #include "shell/save/save_data_callbacks.h"
 #include "support/engine_test.h"
 #include "support/manual_ads.h"
+#include "support/tap.h"
 
 namespace test {
 
@@ -85,18 +85,9 @@ protected:
     }
 
     void Tap(const std::string& name) {
-        using engine::PointerEvent;
-        RunFrames(1);
-        for (const auto& button : engine::inspection::VisibleButtons()) {
-            if (button.nodeName != name || !button.pressPoint)
-                continue;
-            for (auto phase : {PointerEvent::Phase::Down, PointerEvent::Phase::Up}) {
-                engine::Input::Instance().Push(PointerEvent{.phase = phase, .position = *button.pressPoint});
-                RunFrames(1);
-            }
-            return;
-        }
-        ADD_FAILURE() << name << " cannot be pressed";
+RunFrames(1);
+EXPECT_TRUE(PressButton(name)) << name << " cannot be pressed";
+RunFrames(2);
     }
 
     static std::vector<std::string> Texts() {

@@ -1,5 +1,7 @@
 #include "garage_fixture.h"
 
+#include "vehicles/parts/reload_time.h"
+
 #include "engine/ui/inspection.h"
 
 #include <gmock/gmock.h>
@@ -54,6 +56,13 @@ TEST_F(GarageScreenTest, EachCellBringsUpTheOneButtonThatFitsIt) {
 
     Tap("back");
     EXPECT_THAT(Texts(), IsSupersetOf({"GARAGE", "LVL 3", "134", "1.8s"}));
+}
+
+TEST_F(GarageScreenTest, AGrowingReloadShowsItsNextValueInSecondsToo) {
+    Launch();
+    run->Part("scout").UpgradeStat(StatType::ReloadSpeed, ReloadSpeedOf(1.5f), ReloadSpeedOf(1.254f));
+    Tap("category_body");
+    EXPECT_THAT(Texts(), IsSupersetOf({"1.5s", "1.25s"}));
 }
 
 TEST_F(GarageScreenTest, BackRestoresThePreviewAndThenLeaves) {

@@ -79,7 +79,7 @@ TEST_F(Ladder, RelegationKeepsTeamModeAndTheRecordedLeagueAcrossARestart) {
 
 TEST_F(Names, NoneRepeatsUntilThePoolStartsOver) {
     Launch();
-    const NamesManager& list = BuildNamesManager(run->root);
+    NamesManager& list = BuildNamesManager(run->root);
     NameManager names(list, run->save, run->player);
     for (int round = 0; round < 2; ++round) {
         std::set<std::string> dealt;

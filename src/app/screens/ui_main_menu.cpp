@@ -21,14 +21,14 @@ MainMenuUiCallbacks UiMainMenu::Init(const Collaborators& with) {
     widgets.namePanel.Init(with.nameManager);
     InitGarage(with);
 
-    const auto start = with.StartMatchAction;
+    StartMatchAction = with.StartMatchAction;
     for (engine::Button* solo : {&widgets.StartSoloButton, &widgets.StartSoloButtonMain})
-        solo->onClick.Subscribe(*this, [start] { start(GameMode::SOLO); });
-    widgets.StartTeamButton.onClick.Subscribe(*this, [start] { start(GameMode::TEAM); });
+        solo->onClick.Subscribe(*this, [this] { StartMatch(GameMode::SOLO); });
+    widgets.StartTeamButton.onClick.Subscribe(*this, [this] { StartMatch(GameMode::TEAM); });
 
     OnUnlockTeamMode(false);
     Show(true);
-    return {.openRatePanel = [this] { widgets.ratePanel.OpenPanel(); }};
+    return {.openRatePanel = [this] { OpenRatePanel(); }};
 }
 
 void UiMainMenu::InitGarage(const Collaborators& with) {
@@ -38,15 +38,15 @@ void UiMainMenu::InitGarage(const Collaborators& with) {
     widgets.uiShop.Init(
         with.leagueCallbacks, *shopCallbacks, with.skinCallbacks, [this] { OpenShop(false); },
         [this] { UpdateShopIdicator(); });
-    shopCallbacks->OnShopAction.Subscribe(*this, [this](ShopActionType type, ShopItem& item) {
+    // The garage selects every equipped item once at the load, which dresses this vehicle too.
+ shopCallbacks->OnShopAction.Subscribe(*this, [this](ShopActionType type, ShopItem& item) {
         if (type == ShopActionType::Select)
             widgets.car.SetCarPart(item);
     });
 }
 
 void UiMainMenu::OnDataLoaded(const SaveDataCallbacks& save) {
-    ShowEquippedCar();
-    UpdateShopIdicator();
+ UpdateShopIdicator();
     Log::Info("{}", save.gamePlaySaveCallbacks.SessionCount());
 }
 
@@ -71,6 +71,10 @@ void UiMainMenu::OnCoinsChange() {
     UpdateShopIdicator();
 }
 
+void UiMainMenu::OpenRatePanel() {
+ widgets.ratePanel.OpenPanel();
+}
+
 void UiMainMenu::OnUnlockTeamMode(bool val) {
     CanvasGroupHelper::OpenCG(widgets.mainButtonContainer, !val);
     CanvasGroupHelper::OpenCG(widgets.splitButtonContainer, val);
@@ -80,9 +84,6 @@ void UiMainMenu::UpdateShopIdicator() {
     widgets.shopIndicator.SetActive(shopCallbacks->availibleSkins());
 }
 
-void UiMainMenu::ShowEquippedCar() {
-    for (const ItemType type : engine::EnumValues<ItemType>())
-        widgets.car.SetCarPart(shopCallbacks->getSelectedSkin(type));
-}
+
 
 } // namespace game

@@ -67,15 +67,17 @@ public:
     void Show(bool val);
     void OpenShop(bool val);
     void OnCoinsChange();
+ void StartMatch(GameMode mode) const { StartMatchAction(mode); }
+ void OpenRatePanel();
 
 private:
     void InitGarage(const Collaborators& with);
     void OnUnlockTeamMode(bool val);
     void UpdateShopIdicator();
-    void ShowEquippedCar();
 
     Widgets widgets;
-    ShopCallbacks* shopCallbacks = nullptr;
+    std::function<void(GameMode)> StartMatchAction;
+ ShopCallbacks* shopCallbacks = nullptr;
 };
 
 } // namespace game

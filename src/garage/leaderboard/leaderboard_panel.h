@@ -69,7 +69,8 @@ private:
     /// The cups that are shown, and the latest that were reported.
     int totalcups = 0;
     int nextCup = 0;
-    int curplace = 500000;
+    /// Known from the load on.
+ int curplace = 500000;
 };
 
 } // namespace Quorvane::FakeLeaderboard::Src::UI

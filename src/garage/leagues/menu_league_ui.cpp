@@ -10,16 +10,17 @@
 namespace game {
 
 void MenuLeagueUI::Init(IAnalytic& analytic, SkinCallbacks& skinCallbacks, LeagueCallbacks& callbacks,
-                        PopUpCallbacks& popUpCallbacks, GameScreenQuery getScreen) {
+                        PopUpCallbacks& popUps, GameScreenQuery getScreen) {
     leaguecallbacks = &callbacks;
+ popUpCallbacks = &popUps;
     getscreenType = std::move(getScreen);
     views.rankAnimation.Init(
-        [&popUpCallbacks] { popUpCallbacks.RequestPopUp(PopUpShowCondition::OnRankChanges); });
+        [this] { OnAnimationClose(); });
     views.podiumLeague.Init(callbacks);
     views.leagueSlider.Init(callbacks, getscreenType);
-    views.teamModePanel.Init(popUpCallbacks);
-    views.newPartsPopUp.Init(skinCallbacks, popUpCallbacks);
-    views.LeagueTutorialPoPUp.Init(analytic, popUpCallbacks);
+    views.teamModePanel.Init(popUps);
+    views.newPartsPopUp.Init(skinCallbacks, popUps);
+    views.LeagueTutorialPoPUp.Init(analytic, popUps);
     callbacks.OnChangeProgress.Subscribe(*this, &MenuLeagueUI::OnRankChanges);
 }
 
@@ -60,6 +61,10 @@ void MenuLeagueUI::OnRankChanges(const LeagueUiInfo& info, bool onLoad) {
 void MenuLeagueUI::ShowAnimationRank(bool fromMenu) {
     views.rankAnimation.Show(lastInfo, fromMenu);
     ShowAnimateRank = false;
+}
+
+void MenuLeagueUI::OnAnimationClose() {
+ popUpCallbacks->RequestPopUp(PopUpShowCondition::OnRankChanges);
 }
 
 void MenuLeagueUI::SetLeagueBg(LeagueMenuScreen screen) {

@@ -40,7 +40,7 @@ public:
     explicit MenuLeagueUI(Views views) : views(views) {}
 
     void Init(IAnalytic& analytic, SkinCallbacks& skinCallbacks, LeagueCallbacks& callbacks,
-              PopUpCallbacks& popUpCallbacks, GameScreenQuery getScreen);
+              PopUpCallbacks& popUps, GameScreenQuery getScreen);
 
     /// As the lobby is hidden for a match, and as it is shown again.
     void OnGameStart();
@@ -52,13 +52,15 @@ public:
 private:
     void OnRankChanges(const LeagueUiInfo& info, bool onLoad);
     void ShowAnimationRank(bool fromMenu);
+ void OnAnimationClose();
     void SetLeagueBg(LeagueMenuScreen screen);
     Task<> LoadBackground(LeagueMenuScreen screen);
     void UnloadBackground();
 
     Views views;
     LeagueCallbacks* leaguecallbacks = nullptr;
-    GameScreenQuery getscreenType;
+    PopUpCallbacks* popUpCallbacks = nullptr;
+ GameScreenQuery getscreenType;
     LeagueUiInfo lastInfo;
     bool ShowAnimateRank = false;
 

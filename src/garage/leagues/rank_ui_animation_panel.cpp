@@ -95,7 +95,7 @@ void RankUiAnimationPanel::ChangeLeagueAnim() {
 }
 
 void RankUiAnimationPanel::PlayDivisionAnimPhase() {
-    currentLeague->UiGear.PlayAnimDivision(rank.devision);
+    currentLeague->PlayDivisionAnimated(rank.devision);
 }
 
 void RankUiAnimationPanel::PlaySmallHaptic() {
@@ -115,7 +115,7 @@ void RankUiAnimationPanel::ShowRank() {
     if (currentLeague)
         currentLeague->Show(false);
     currentLeague = &leagueContainers.at(static_cast<LeagueType>(rank.league));
-    currentLeague->UiGear.SetDivision(rank.devision);
+    currentLeague->SetDivision(rank.devision);
     currentLeague->Show(true);
 }
 

@@ -35,6 +35,8 @@ private:
 /// The emblem between its two wings.
 struct UiLeagueVisual {
     void Show(bool val) const;
+    void SetDivision(int div) const { UiGear.SetDivision(div); }
+    void PlayDivisionAnimated(int div) const { UiGear.PlayAnimDivision(div); }
 
     engine::CanvasGroup& leftBend;
     engine::CanvasGroup& rightBend;

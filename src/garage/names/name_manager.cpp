@@ -1,15 +1,14 @@
 #include "garage/names/name_manager.h"
 
-#include "contracts/list_helpers.h"
 #include "garage/names/names_manager.h"
 #include "shell/save/save_data_callbacks.h"
 #include "vehicles/vehicle.h"
 
 namespace game {
 
-NameManager::NameManager(const NamesManager& namesManager, SaveDataCallbacks& saveData, Vehicle& player)
-    : names(namesManager.names), saveDataCallbacks(saveData), unusedNames(names) {
-    PlayerName.Subscribe(namesManager, [this, &player](const std::string& name) {
+NameManager::NameManager(NamesManager& namesManager, SaveDataCallbacks& saveData, Vehicle& player)
+    : namesManager(namesManager), saveDataCallbacks(saveData) {
+    PlayerName.Subscribe(*this, [this, &player](const std::string& name) {
         player.SetPlayerName(name);
         if (isLoaded)
             saveDataCallbacks.gamePlaySaveCallbacks.SetPlayerName(name);
@@ -17,21 +16,15 @@ NameManager::NameManager(const NamesManager& namesManager, SaveDataCallbacks& sa
 }
 
 std::string NameManager::GetRandomName() {
-    if (unusedNames.empty())
-        OnReset();
-    const auto drawn = unusedNames.begin() + ListExtensions::RandomIndex(unusedNames);
-    usednames.push_back(*drawn);
-    unusedNames.erase(drawn);
-    return usednames.back();
+    return namesManager.GetRandomName();
 }
 
 std::string NameManager::GetRandomRepeatBotName() {
-    return ListExtensions::GetRandomElement(names);
+    return namesManager.GetRandomNameWithRepeat();
 }
 
 void NameManager::OnReset() {
-    unusedNames.insert(unusedNames.end(), usednames.begin(), usednames.end());
-    usednames.clear();
+    namesManager.OnReset();
 }
 
 void NameManager::OnDataLoaded() {

@@ -24,6 +24,24 @@ void AppendLines(std::vector<std::string>& names, const std::string& path, std::
 
 } // namespace
 
+std::string NamesManager::GetRandomName() {
+    if (unusedNames.empty())
+        OnReset();
+    const auto drawn = unusedNames.begin() + ListExtensions::RandomIndex(unusedNames);
+    usednames.push_back(*drawn);
+    unusedNames.erase(drawn);
+    return usednames.back();
+}
+
+std::string NamesManager::GetRandomNameWithRepeat() const {
+    return ListExtensions::GetRandomElement(names);
+}
+
+void NamesManager::OnReset() {
+    unusedNames.insert(unusedNames.end(), usednames.begin(), usednames.end());
+    usednames.clear();
+}
+
 std::vector<std::string> NamesManager::ReadFromFile(const std::string& assetFolder) {
     std::vector<std::string> merged;
     AppendLines(merged, assetFolder + "/_Game/names.txt", numberWidth);

@@ -79,8 +79,7 @@ void ShopManager::RestoreSelection(ItemType type) {
     SkinData& record = Record();
     const ShopItem* item = with->items.Find(type, record.selecteditems[type]);
     if (item && !item->isAvailible)
-        item = record.cosumedItems[type].empty() ? nullptr
-                                                 : with->items.Find(type, record.SetSelectedDefault(type));
+        item = RestoreDefaultSelected(type);
     if (!item) {
         // The id is of another version of the catalogue. It stays among the owned ones.
         item = &with->items.DefaultOf(type);
@@ -89,6 +88,12 @@ void ShopManager::RestoreSelection(ItemType type) {
         record.SetSelectedPart(type, item->id);
     }
     SelectPlayerSkin(type, item->id, false);
+}
+
+const ShopItem* ShopManager::RestoreDefaultSelected(ItemType type) {
+    if (Record().cosumedItems[type].empty())
+        return nullptr;
+    return with->items.Find(type, Record().SetSelectedDefault(type));
 }
 
 void ShopManager::OnLeagueInfoChange(const LeagueUiInfo& leagueInfo, bool firstLoad) {

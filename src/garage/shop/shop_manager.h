@@ -57,6 +57,8 @@ private:
     void OnLeagueInfoChange(const LeagueUiInfo& leagueInfo, bool firstLoad);
     void RestoreItem(ShopItem& item);
     void RestoreSelection(ItemType type);
+    /// Selects the first owned item of the type. Null if there is none, or the catalogue lacks it.
+    const ShopItem* RestoreDefaultSelected(ItemType type);
     void SetAvailibleSkin(ShopItem& item);
 
     void Buy(ShopItem& item);
@@ -76,7 +78,8 @@ private:
 
     /// The league for which the offer was last worked out.
     int playerLeague = -1;
-    LeagueUiInfo firstLEagueLoaded;
+    /// Kept for the load step, which comes later.
+ LeagueUiInfo firstLEagueLoaded;
     /// Waits for the end of an ad.
     ShopItem* shopItemToBuy = nullptr;
     bool needToShowNewItems = false;

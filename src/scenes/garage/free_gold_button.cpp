@@ -2,6 +2,7 @@
 
 #include "engine/ui/kit.h"
 #include "garage/shop/views/reward_gold_button.h"
+#include "scenes/services/service_builders.h"
 
 namespace game {
 
@@ -16,6 +17,7 @@ RewardGoldButton& BuildFreeGoldButton(Node& parent, std::optional<Placement> at)
                                             .textSize = 42,
                                             .iconSize = 60});
     Icon(offer.content, {.at = Sized({48, 48}), .picture = "icons/coin"});
+    CoverWhileNoAd(offer.node, PLACEMENT_TYPE::GOLD);
     Node& badge = Badge(offer.node, {.at = At(Anchor::TopLeft, {-14, 12}, {44, 44})});
 
     Node& countdown = Panel(node, {.name = "countdown", .color = theme::deepPanel, .radius = 26}).GetNode();

@@ -11,6 +11,7 @@
 #include "scenes/garage/stat_lines.h"
 #include "scenes/garage/workshop.h"
 #include "shell/localization/tr.h"
+#include "scenes/services/service_builders.h"
 
 namespace game {
 namespace {
@@ -46,17 +47,19 @@ PricedButton GoldButton(Node& parent, const std::string& name, const Caption& ca
     return {parts.button, Label(parts.content, {.name = "price", .size = 48})};
 }
 
-ButtonParts AdButton(Node& parent, const std::string& name, const Caption& caption) {
-    return Button(parent, {.name = name,
+ButtonParts AdButton(Node& parent, const std::string& name, const Caption& caption, PLACEMENT_TYPE placement) {
+ const ButtonParts parts = Button(parent, {.name = name,
                            .caption = caption,
                            .color = theme::purple,
                            .icon = "icons/play_ad",
                            .textSize = 48,
                            .iconSize = 76});
+ CoverWhileNoAd(parts.node, placement);
+ return parts;
 }
 
-BuySkinRewardButton& BuildClaimButton(Node& parent, const std::string& name) {
-    const ButtonParts claim = AdButton(parent, name, "FREE ");
+BuySkinRewardButton& BuildClaimButton(Node& parent, const std::string& name, PLACEMENT_TYPE placement) {
+    const ButtonParts claim = AdButton(parent, name, "FREE ", placement);
     return parent.Add<BuySkinRewardButton>(claim.button, claim.label);
 }
 
@@ -77,7 +80,7 @@ BuyUpgradeButton::Widgets BuildUpgradeStates(Node& actions) {
     CanvasGroup& atMax = Layer(all.GetNode(), "at_max");
 
     const PricedButton gold = GoldButton(forGold.GetNode(), "upgrade", Tr("UPGRADE"));
-    const ButtonParts ad = AdButton(forAd.GetNode(), "upgrade_ad", Tr("UPGRADE"));
+    const ButtonParts ad = AdButton(forAd.GetNode(), "upgrade_ad", Tr("UPGRADE"), PLACEMENT_TYPE::UPGRADE_CAR_PART_AD);
     Node& plaque = Row(Well(atMax.GetNode()).GetNode(), {.padding = {24, 12}});
     Icon(plaque, {.at = Sized({76, 76}), .picture = "icons/crown"});
     Label(plaque, {.caption = Tr("MAX LEVEL"), .size = 48, .color = theme::gold});
@@ -117,7 +120,7 @@ PartPage BuildPartPage(Node& screen) {
 
     Node& actions = ActionArea(panel, "icons/lock", Tr("REACH A HIGHER LEAGUE"));
     const PricedButton buy = GoldButton(actions, "buy", Tr("BUY"));
-    BuySkinRewardButton& claim = BuildClaimButton(actions, "claim");
+    BuySkinRewardButton& claim = BuildClaimButton(actions, "claim", PLACEMENT_TYPE::UNLOCK_CAR_PART_AD);
     const BuyUpgradeButton::Widgets upgrade = BuildUpgradeStates(actions);
     return {.group = page,
             .info = info,
@@ -129,7 +132,8 @@ PartPage BuildPartPage(Node& screen) {
 
 struct Category {
     engine::Button& button;
-    ShopPanel::Widgets list;
+    ShopPanelButton& entry;
+ ShopPanel::Widgets list;
 };
 
 /// The button on the main page, and the list that it opens.
@@ -154,16 +158,14 @@ Category BuildCategory(Node& screen, Node& mainPage, ItemType type, const std::s
                                                       .axis = Axis::Horizontal,
                                                       .spacing = 24,
                                                       .padding = {theme::margin, 0}});
-    return {entry.button,
-            {.cg = page,
+    return {entry.button, entryView, {.cg = page,
              .scroll = cells.view,
              .containerPrefab = type == ItemType::Color ? BuildColorCell : BuildPartCell,
-             .selectorImage = Frame(page.GetNode(), {.name = "selector", .at = Fill(-9)}).GetNode(),
-             .shopPanelButton = entryView}};
+             .selectorImage = Frame(page.GetNode(), {.name = "selector", .at = Fill(-9)}).GetNode()}};
 }
 
 ShopPanel& BuildPartList(const Category& category, ItemType type) {
-    return category.list.cg.GetNode().Add<ShopPanel>(type, category.list);
+    return category.list.cg.GetNode().Add<ShopCarPartPanel>(type, category.list, category.entry);
 }
 
 ShopPanel& BuildColorList(Category category) {
@@ -180,12 +182,12 @@ ShopPanel& BuildColorList(Category category) {
     Node& actions = Group(panel, "actions", Along(Edge::Bottom, actionHeight));
     category.list.helpPreviewText = &EquippedPlaque(actions);
 
-    return page.Add<ShopColorPanel>(
-        category.list,
+    BuySkinRewardButton& claim = BuildClaimButton(actions, "claim_color", PLACEMENT_TYPE::BUY_COLOR_AD);
+ return page.Add<ShopColorPanel>(category.list, category.entry,
         ShopColorPanel::ColorWidgets{.nameBg = extra,
                                      .imageBg2 = main,
                                      .colorName = name,
-                                     .buySkinRewardButton = BuildClaimButton(actions, "claim_color")});
+                                     .buySkinRewardButton = claim});
 }
 
 } // namespace

@@ -1,11 +1,16 @@
 #include "scenes/garage/ladder_file.h"
 
 #include "contracts/list_helpers.h"
+#include "engine/core/data.h"
 
 namespace game {
 namespace {
 
 using engine::Data;
+
+Data LadderFile() {
+ return Data::Load("data/leagues.json");
+}
 
 /// From `[shortest, longest]`.
 Vec2 ReadSeconds(const Data& data) {
@@ -60,7 +65,12 @@ League ReadLeague(const Data& data) {
 
 } // namespace
 
-std::vector<League> ReadLadder(const Data& list) {
+LeagueType LoadTeamModeLeague() {
+    return LadderFile()["teamModeLeague"].Enum<LeagueType>();
+}
+
+std::vector<League> LoadLadder() {
+    const Data list = LadderFile()["leagues"];
     std::vector<League> leagues;
     for (const Data& entry : list.Items()) {
         const auto expected = static_cast<LeagueType>(leagues.size());

@@ -45,9 +45,8 @@ GoldRewardManager::Settings ReadFreeGold(const Data& data) {
 } // namespace
 
 LeagueManager& BuildLeagueManager(Node& parent) {
-    const Data data = Data::Load("data/leagues.json");
     return parent.AddChild("league_manager")
-        .Add<LeagueManager>(ReadLadder(data["leagues"]), data["teamModeLeague"].Enum<LeagueType>());
+        .Add<LeagueManager>(LoadLadder(), LoadTeamModeLeague());
 }
 
 SkinManager& BuildSkinManager(Node& parent, Vehicle& player) {

@@ -12,6 +12,7 @@
 #include "scenes/garage/page_pieces.h"
 #include "scenes/garage/workshop.h"
 #include "shell/localization/tr.h"
+#include "scenes/services/service_builders.h"
 
 #include <algorithm>
 
@@ -82,16 +83,18 @@ NewItemBuyButton& BuildBuyButton(Node& actions) {
     Label(forGold, {.caption = Tr("BUY"), .size = 48});
     Icon(forGold, {.at = Sized({62, 62}), .picture = "icons/coin"});
 
-    Node& forAd = Row(buy.face, {.name = "for_ad", .spacing = 12, .padding = {16, 0}});
-    Icon(forAd, {.at = Sized({76, 76}), .picture = "icons/play_ad"});
-    Label(forAd, {.caption = Tr("FREE"), .size = 48});
+    CanvasGroup& forAd = Layer(buy.face, "for_ad");
+Node& adRow = Row(forAd.GetNode(), {.spacing = 12, .padding = {16, 0}});
+Icon(adRow, {.at = Sized({76, 76}), .picture = "icons/play_ad"});
+Label(adRow, {.caption = Tr("FREE"), .size = 48});
+CoverWhileNoAd(forAd.GetNode(), PLACEMENT_TYPE::Missile_Item);
 
     return buy.node.Add<NewItemBuyButton>(
         NewItemBuyButton::Widgets{.BuyButton = buy.button,
                                   .plate = buy.plate,
                                   .priceText = Label(forGold, {.name = "price", .size = 48}),
                                   .priceCanvasGroup = forGold.Add<CanvasGroup>(),
-                                  .rewardCanvasGroup = forAd.Add<CanvasGroup>()});
+                                  .rewardCanvasGroup = forAd});
 }
 
 struct Controls {

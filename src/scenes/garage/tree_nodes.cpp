@@ -5,6 +5,7 @@
 #include "scenes/garage/workshop.h"
 #include "scenes/motion.h"
 #include "shell/localization/tr.h"
+#include "scenes/services/service_builders.h"
 
 namespace game {
 namespace {
@@ -74,7 +75,8 @@ CanvasGroup& PurchasedLook(Node& node) {
 /// The cost lies over the locked and the available look, and under the purchased one.
 struct NodeParts {
     VisualUpgradeNode::Widgets widgets;
-    engine::Text& cost;
+    Node& costArea;
+ engine::Text& cost;
 };
 
 NodeParts BuildNode(Node& column, Color lockedAccent, Color accent, Picture costIcon, const Caption& cost) {
@@ -83,7 +85,8 @@ NodeParts BuildNode(Node& column, Color lockedAccent, Color accent, Picture cost
     CanvasGroup& locked = LockedLook(node, lockedAccent);
     CanvasGroup& available = AvailableLook(node, accent);
 
-    Node& costRow = Row(node, {.name = "cost", .at = Footer(), .spacing = 8, .padding = {14, 4, 14, 8}});
+    Node& costArea = Group(node, "cost", Footer());
+ Node& costRow = Row(costArea, {.spacing = 8, .padding = {14, 4, 14, 8}});
     Icon(costRow, {.at = Sized({44, 44}), .picture = costIcon});
     engine::Text& costText = Label(costRow, {.caption = cost, .size = 36});
 
@@ -96,7 +99,8 @@ NodeParts BuildNode(Node& column, Color lockedAccent, Color accent, Picture cost
                     .upgradeText = Label(node, {.at = Along(Edge::Bottom, 46, {16, 0, 16, 86}), .size = 32}),
                     .icon = Icon(node, {.at = OnMedal(108)}),
                     .burst = BuildSparks(Group(node, "burst", OnMedal(0)).SetLocalScale(0.6f))},
-        .cost = costText};
+        .costArea = costArea,
+.cost = costText};
 }
 
 } // namespace
@@ -113,6 +117,7 @@ IVisualUpgradeNode& BuildGoldNode(Node& column, IUpgradeNode& upgradeNode) {
 
 IVisualUpgradeNode& BuildAdNode(Node& column, IUpgradeNode& upgradeNode) {
     const NodeParts parts = BuildNode(column, theme::purple, theme::purple, "icons/play_ad", Tr("FREE"));
+ CoverWhileNoAd(parts.costArea, PLACEMENT_TYPE::NODE_UPGRADE);
     return parts.widgets.button.GetNode().Add<VisualUpgradeNode>(upgradeNode, parts.widgets);
 }
 

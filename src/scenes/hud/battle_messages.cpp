@@ -8,6 +8,7 @@
 #include "scenes/hud/flourishes.h"
 #include "scenes/motion.h"
 #include "shell/localization/tr.h"
+#include "scenes/services/service_builders.h"
 
 namespace game {
 namespace {
@@ -169,6 +170,7 @@ RevivePanel& BuildRevivePanel(Node& panel, float countDownTime) {
                                              .icon = "icons/play_ad",
                                              .shines = true});
     revive.node.Add<engine::Pulse>(0.025f);
+    CoverWhileNoAd(revive.node, PLACEMENT_TYPE::REVIVE, panel);
     const ButtonParts decline = Button(card, {.name = "decline",
                                               .at = At(Anchor::Bottom, {0, 36}, {360, 88}),
                                               .caption = Tr("NO, THANKS"),

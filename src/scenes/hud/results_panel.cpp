@@ -7,6 +7,7 @@
 #include "scenes/hud/leaderboard_list.h"
 #include "scenes/lobby/league_widgets.h"
 #include "shell/localization/tr.h"
+#include "scenes/services/service_builders.h"
 
 namespace game {
 namespace {
@@ -106,6 +107,7 @@ ResultTable::Buttons BuildButtons(Node& body, Node& rightBoard) {
                                             .icon = "icons/play_ad"});
     Icon(offer.content, {.name = "coin", .at = Sized({72, 72}), .picture = "icons/coin"});
     offer.node.Add<engine::Pulse>(0.025f);
+    CoverWhileNoAd(offer.node, PLACEMENT_TYPE::MULTIPLY_COINS);
     const ButtonParts close = Button(rightBoard, {.name = "close",
                                                   .at = At(Anchor::TopRight, {30, 26}, {88, 88}),
                                                   .color = theme::red,

@@ -18,6 +18,7 @@
 #include "scenes/motion.h"
 #include "scenes/world/league_backgrounds.h"
 #include "shell/localization/tr.h"
+#include "scenes/garage/ladder_file.h"
 
 namespace game {
 namespace {
@@ -93,7 +94,7 @@ void LockedTeamSign(Node& container) {
     Icon(sign, {.at = At(Anchor::Left, {30, 4}, {76, 76}), .picture = "icons/lock"});
     Label(sign, {.at = Fill({116, 12, 24, 58}), .caption = Tr("TEAM"), .size = 46, .color = theme::muted});
     Label(sign, {.at = Fill({116, 70, 24, 24}),
-                 .caption = LeagueTitle(LeagueType::Copper),
+                 .caption = LeagueTitle(LoadTeamModeLeague()),
                  .size = 28,
                  .color = theme::orange});
 }

@@ -86,11 +86,15 @@ AdMediationManager& BuildAdMediationManager(Node& parent, const ApplicationServi
 }
 
 void CoverWhileNoAd(Node& button, PLACEMENT_TYPE placement) {
+    CoverWhileNoAd(button, placement, button);
+}
+
+void CoverWhileNoAd(Node& button, PLACEMENT_TYPE placement, Node& watcher) {
     engine::CanvasGroup& cover = Layer(button, "no_ad_cover");
     cover.alpha = 0;
     cover.GetNode().Add<engine::Box>(theme::glass, engine::BoxStyle{.radius = 28});
     Icon(cover.GetNode(), {.at = Sized({64, 64}), .picture = "icons/clock"});
-    button.Add<ButtonInternetChecker>(cover, placement);
+    watcher.Add<ButtonInternetChecker>(cover, placement);
 }
 
 RateManager& BuildRateManager(Node& parent) {

@@ -20,6 +20,8 @@ AdMediationManager& BuildAdMediationManager(Node& parent, const ApplicationServi
                                             const InternetConnetction& connection);
 /// Dims an ad button while no ad is loaded. `button` is the node with the button's rectangle.
 void CoverWhileNoAd(Node& button, PLACEMENT_TYPE placement);
+/// For a button that is active only while time stands still: `watcher` does the checking beforehand.
+void CoverWhileNoAd(Node& button, PLACEMENT_TYPE placement, Node& watcher);
 
 /// A pop-up participant: build it under the node whose participants the queue collects.
 RateManager& BuildRateManager(Node& parent);

@@ -39,7 +39,6 @@ void ShopPanelButton::SetColor(const ColorSet& color) {
 void ShopPanel::Init(const Collaborators& collaborators) {
     shopCallbacks = &collaborators.shopCallbacks;
     updateItemInfo = collaborators.updateItemInfo;
-    widgets.shopPanelButton.Init(collaborators.openAction);
     for (ShopItem* item : shopCallbacks->getItems().ItemsOf(itemType)) {
         SkinUiContainer& cell = widgets.containerPrefab(widgets.scroll.Content().GetNode(), *item);
         cell.Init(collaborators.leagueCallbacks, *shopCallbacks);
@@ -78,7 +77,6 @@ void ShopPanel::OnShopAction(ShopActionType type, ShopItem& item) {
 void ShopPanel::ColorAllElements(const ColorSet& color) {
     for (SkinUiContainer* cell : skinUiContainers)
         cell->itemIcon.SetColor(color);
-    widgets.shopPanelButton.SetColor(color);
 }
 
 void ShopPanel::UpdateAllElements() {
@@ -87,8 +85,9 @@ void ShopPanel::UpdateAllElements() {
     UpdateShopButton();
 }
 
-void ShopPanel::UpdateShopButton() {
-    widgets.shopPanelButton.UpdateInfo(shopCallbacks->availibleSkinsType(itemType));
+void ShopPanel::TryToBuy() {
+    if (previewContainer)
+        shopCallbacks->shopAction(ShopActionType::Buy, previewContainer->item);
 }
 
 const ShopItem* ShopPanel::SelectedItem() const {
@@ -100,7 +99,6 @@ SkinUiContainer& ShopPanel::CellOf(const ShopItem& item) const {
 }
 
 void ShopPanel::OnSelection(ShopItem& item) {
-    widgets.shopPanelButton.OnSelect(item);
     if (selectedContainer)
         selectedContainer->UpdateInfo();
     selectedContainer = &CellOf(item);
@@ -122,12 +120,35 @@ void ShopPanel::OnPreview(const ShopItem& item) {
 void ShopPanel::OnUpgrade() {
     if (previewContainer)
         previewContainer->UpdateInfo();
-    widgets.shopPanelButton.UpdateLvltext();
+}
+
+void ShopCarPartPanel::Init(const Collaborators& collaborators) {
+    shopPanelButton.Init(collaborators.openAction);
+    ShopPanel::Init(collaborators);
+}
+
+void ShopCarPartPanel::ColorAllElements(const ColorSet& color) {
+    ShopPanel::ColorAllElements(color);
+    shopPanelButton.SetColor(color);
+}
+
+void ShopCarPartPanel::UpdateShopButton() {
+    shopPanelButton.UpdateInfo(shopCallbacks->availibleSkinsType(itemType));
+}
+
+void ShopCarPartPanel::OnSelection(ShopItem& item) {
+    shopPanelButton.OnSelect(item);
+    ShopPanel::OnSelection(item);
+}
+
+void ShopCarPartPanel::OnUpgrade() {
+    ShopPanel::OnUpgrade();
+    shopPanelButton.UpdateLvltext();
 }
 
 void ShopColorPanel::Init(const Collaborators& collaborators) {
-    ShopPanel::Init(collaborators);
-    colorWidgets.buySkinRewardButton.Init(collaborators.shopCallbacks);
+    ShopCarPartPanel::Init(collaborators);
+ colorWidgets.buySkinRewardButton.Init(collaborators.shopCallbacks);
 }
 
 void ShopColorPanel::OnItemPreview(SkinUiContainer& container) {

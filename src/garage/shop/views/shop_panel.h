@@ -53,7 +53,6 @@ public:
         Node& selectorImage;
         /// Shown while an owned item is previewed; may be null.
         Node* helpPreviewText = nullptr;
-        ShopPanelButton& shopPanelButton;
     };
 
     struct Collaborators {
@@ -75,24 +74,26 @@ public:
     virtual void OnItemPreview(SkinUiContainer&) {}
     virtual void ColorAllElements(const ColorSet& color);
     void UpdateAllElements();
-    void UpdateShopButton();
+    virtual void UpdateShopButton() {}
+    /// Buys the previewed item.
+    void TryToBuy();
     /// Null before the load.
     const ShopItem* SelectedItem() const;
 
     const ItemType itemType;
 
 protected:
+    virtual void OnSelection(ShopItem& item);
+    virtual void OnUpgrade();
     virtual void OnChangeRVCount() {}
 
-    Widgets widgets;
+    ShopCallbacks* shopCallbacks = nullptr;
 
 private:
     SkinUiContainer& CellOf(const ShopItem& item) const;
-    void OnSelection(ShopItem& item);
     void OnPreview(const ShopItem& item);
-    void OnUpgrade();
 
-    ShopCallbacks* shopCallbacks = nullptr;
+    Widgets widgets;
     std::function<void(SkinUiContainer&)> updateItemInfo;
     /// In catalogue order.
     std::vector<SkinUiContainer*> skinUiContainers;
@@ -100,8 +101,26 @@ private:
     SkinUiContainer* previewContainer = nullptr;
 };
 
+/// A list with a button on the main page, which it keeps up to date.
+class ShopCarPartPanel : public ShopPanel {
+public:
+    ShopCarPartPanel(ItemType itemType, Widgets widgets, ShopPanelButton& shopPanelButton)
+        : ShopPanel(itemType, std::move(widgets)), shopPanelButton(shopPanelButton) {}
+
+    void Init(const Collaborators& collaborators) override;
+    void ColorAllElements(const ColorSet& color) override;
+    void UpdateShopButton() override;
+
+protected:
+    ShopPanelButton& shopPanelButton;
+
+private:
+    void OnSelection(ShopItem& item) override;
+    void OnUpgrade() override;
+};
+
 /// The list of colours, which has its own card for the previewed one.
-class ShopColorPanel : public ShopPanel {
+class ShopColorPanel : public ShopCarPartPanel {
 public:
     struct ColorWidgets {
         engine::Graphic& nameBg;
@@ -110,13 +129,12 @@ public:
         BuySkinRewardButton& buySkinRewardButton;
     };
 
-    ShopColorPanel(Widgets widgets, const ColorWidgets& colorWidgets)
-        : ShopPanel(ItemType::Color, std::move(widgets)), colorWidgets(colorWidgets) {}
+    ShopColorPanel(Widgets widgets, ShopPanelButton& shopPanelButton, const ColorWidgets& colorWidgets) : ShopCarPartPanel(ItemType::Color, std::move(widgets), shopPanelButton), colorWidgets(colorWidgets) {}
 
     void Init(const Collaborators& collaborators) override;
     void OnItemPreview(SkinUiContainer& container) override;
     /// The swatches keep their own colours.
-    void ColorAllElements(const ColorSet& color) override { widgets.shopPanelButton.SetColor(color); }
+    void ColorAllElements(const ColorSet& color) override { shopPanelButton.SetColor(color); }
 
 private:
     void OnChangeRVCount() override;
