@@ -2,9 +2,9 @@
 #include "app/legacy/start_controller_selector.h"
 #include "app/legacy/start_panel.h"
 #include "app/legacy/ui_lose_panel.h"
-#include "screens_fixture.h"
 #include "app/settings/setup_panel.h"
 #include "engine/ui/kit.h"
+#include "screens_fixture.h"
 
 namespace game {
 namespace {

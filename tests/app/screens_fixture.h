@@ -149,8 +149,8 @@ protected:
 
     /// Presses the button and lets what follows settle.
     void Tap(const std::string& name) {
-EXPECT_TRUE(test::PressButton(name)) << name << " cannot be pressed";
-RunSeconds(1);
+        EXPECT_TRUE(test::PressButton(name)) << name << " cannot be pressed";
+        RunSeconds(1);
     }
 
     void PlayMatch(int cups) {

@@ -106,8 +106,8 @@ TEST_F(Lobby, CelebratesANewLeagueOnceAndThenOpensItsPopUps) {
 TEST_F(Lobby, ARelegationHasItsCeremonyAndThenGivesTheLobbyBack) {
     Launch({{"Cups", CupsFor(1, 1)}});
     const auto& ceremony = *run->root.Find("rank_ceremony")->Get<engine::Animator>();
-    for (const auto& [cups, clip, background] : {std::tuple{CupsFor(1, 0), "DivisionDown", "LeagueBG1"},
-                                                 {CupsFor(0, 2), "RankDown", "LeagueBG0"}}) {
+    for (const auto& [cups, clip, background] :
+         {std::tuple{CupsFor(1, 0), "DivisionDown", "LeagueBG1"}, {CupsFor(0, 2), "RankDown", "LeagueBG0"}}) {
         PlayMatch(cups - run->leagueHub.getPlayerRank().playerTotalCups);
         RunSeconds(1);
         EXPECT_EQ(ceremony.CurrentState(), clip);

@@ -85,9 +85,9 @@ protected:
     }
 
     void Tap(const std::string& name) {
-RunFrames(1);
-EXPECT_TRUE(PressButton(name)) << name << " cannot be pressed";
-RunFrames(2);
+        RunFrames(1);
+        EXPECT_TRUE(PressButton(name)) << name << " cannot be pressed";
+        RunFrames(2);
     }
 
     static std::vector<std::string> Texts() {

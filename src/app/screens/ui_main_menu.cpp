@@ -39,14 +39,14 @@ void UiMainMenu::InitGarage(const Collaborators& with) {
         with.leagueCallbacks, *shopCallbacks, with.skinCallbacks, [this] { OpenShop(false); },
         [this] { UpdateShopIdicator(); });
     // The garage selects every equipped item once at the load, which dresses this vehicle too.
- shopCallbacks->OnShopAction.Subscribe(*this, [this](ShopActionType type, ShopItem& item) {
+    shopCallbacks->OnShopAction.Subscribe(*this, [this](ShopActionType type, ShopItem& item) {
         if (type == ShopActionType::Select)
             widgets.car.SetCarPart(item);
     });
 }
 
 void UiMainMenu::OnDataLoaded(const SaveDataCallbacks& save) {
- UpdateShopIdicator();
+    UpdateShopIdicator();
     Log::Info("{}", save.gamePlaySaveCallbacks.SessionCount());
 }
 
@@ -72,7 +72,7 @@ void UiMainMenu::OnCoinsChange() {
 }
 
 void UiMainMenu::OpenRatePanel() {
- widgets.ratePanel.OpenPanel();
+    widgets.ratePanel.OpenPanel();
 }
 
 void UiMainMenu::OnUnlockTeamMode(bool val) {
@@ -83,7 +83,5 @@ void UiMainMenu::OnUnlockTeamMode(bool val) {
 void UiMainMenu::UpdateShopIdicator() {
     widgets.shopIndicator.SetActive(shopCallbacks->availibleSkins());
 }
-
-
 
 } // namespace game

@@ -67,8 +67,8 @@ public:
     void Show(bool val);
     void OpenShop(bool val);
     void OnCoinsChange();
- void StartMatch(GameMode mode) const { StartMatchAction(mode); }
- void OpenRatePanel();
+    void StartMatch(GameMode mode) const { StartMatchAction(mode); }
+    void OpenRatePanel();
 
 private:
     void InitGarage(const Collaborators& with);
@@ -77,7 +77,7 @@ private:
 
     Widgets widgets;
     std::function<void(GameMode)> StartMatchAction;
- ShopCallbacks* shopCallbacks = nullptr;
+    ShopCallbacks* shopCallbacks = nullptr;
 };
 
 } // namespace game

@@ -70,7 +70,7 @@ private:
     int totalcups = 0;
     int nextCup = 0;
     /// Known from the load on.
- int curplace = 500000;
+    int curplace = 500000;
 };
 
 } // namespace Quorvane::FakeLeaderboard::Src::UI

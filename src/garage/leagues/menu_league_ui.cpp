@@ -12,10 +12,9 @@ namespace game {
 void MenuLeagueUI::Init(IAnalytic& analytic, SkinCallbacks& skinCallbacks, LeagueCallbacks& callbacks,
                         PopUpCallbacks& popUps, GameScreenQuery getScreen) {
     leaguecallbacks = &callbacks;
- popUpCallbacks = &popUps;
+    popUpCallbacks = &popUps;
     getscreenType = std::move(getScreen);
-    views.rankAnimation.Init(
-        [this] { OnAnimationClose(); });
+    views.rankAnimation.Init([this] { OnAnimationClose(); });
     views.podiumLeague.Init(callbacks);
     views.leagueSlider.Init(callbacks, getscreenType);
     views.teamModePanel.Init(popUps);
@@ -64,7 +63,7 @@ void MenuLeagueUI::ShowAnimationRank(bool fromMenu) {
 }
 
 void MenuLeagueUI::OnAnimationClose() {
- popUpCallbacks->RequestPopUp(PopUpShowCondition::OnRankChanges);
+    popUpCallbacks->RequestPopUp(PopUpShowCondition::OnRankChanges);
 }
 
 void MenuLeagueUI::SetLeagueBg(LeagueMenuScreen screen) {

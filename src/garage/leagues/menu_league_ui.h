@@ -52,7 +52,7 @@ public:
 private:
     void OnRankChanges(const LeagueUiInfo& info, bool onLoad);
     void ShowAnimationRank(bool fromMenu);
- void OnAnimationClose();
+    void OnAnimationClose();
     void SetLeagueBg(LeagueMenuScreen screen);
     Task<> LoadBackground(LeagueMenuScreen screen);
     void UnloadBackground();
@@ -60,7 +60,7 @@ private:
     Views views;
     LeagueCallbacks* leaguecallbacks = nullptr;
     PopUpCallbacks* popUpCallbacks = nullptr;
- GameScreenQuery getscreenType;
+    GameScreenQuery getscreenType;
     LeagueUiInfo lastInfo;
     bool ShowAnimateRank = false;
 

@@ -23,8 +23,8 @@ public:
     const std::vector<std::string> names;
 
 private:
- std::vector<std::string> unusedNames;
- std::vector<std::string> usednames;
+    std::vector<std::string> unusedNames;
+    std::vector<std::string> usednames;
 };
 
 } // namespace game

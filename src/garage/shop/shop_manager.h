@@ -79,7 +79,7 @@ private:
     /// The league for which the offer was last worked out.
     int playerLeague = -1;
     /// Kept for the load step, which comes later.
- LeagueUiInfo firstLEagueLoaded;
+    LeagueUiInfo firstLEagueLoaded;
     /// Waits for the end of an ad.
     ShopItem* shopItemToBuy = nullptr;
     bool needToShowNewItems = false;

@@ -10,8 +10,8 @@
 #include "scenes/garage/page_pieces.h"
 #include "scenes/garage/stat_lines.h"
 #include "scenes/garage/workshop.h"
-#include "shell/localization/tr.h"
 #include "scenes/services/service_builders.h"
+#include "shell/localization/tr.h"
 
 namespace game {
 namespace {
@@ -47,15 +47,16 @@ PricedButton GoldButton(Node& parent, const std::string& name, const Caption& ca
     return {parts.button, Label(parts.content, {.name = "price", .size = 48})};
 }
 
-ButtonParts AdButton(Node& parent, const std::string& name, const Caption& caption, PLACEMENT_TYPE placement) {
- const ButtonParts parts = Button(parent, {.name = name,
-                           .caption = caption,
-                           .color = theme::purple,
-                           .icon = "icons/play_ad",
-                           .textSize = 48,
-                           .iconSize = 76});
- CoverWhileNoAd(parts.node, placement);
- return parts;
+ButtonParts AdButton(Node& parent, const std::string& name, const Caption& caption,
+                     PLACEMENT_TYPE placement) {
+    const ButtonParts parts = Button(parent, {.name = name,
+                                              .caption = caption,
+                                              .color = theme::purple,
+                                              .icon = "icons/play_ad",
+                                              .textSize = 48,
+                                              .iconSize = 76});
+    CoverWhileNoAd(parts.node, placement);
+    return parts;
 }
 
 BuySkinRewardButton& BuildClaimButton(Node& parent, const std::string& name, PLACEMENT_TYPE placement) {
@@ -80,7 +81,8 @@ BuyUpgradeButton::Widgets BuildUpgradeStates(Node& actions) {
     CanvasGroup& atMax = Layer(all.GetNode(), "at_max");
 
     const PricedButton gold = GoldButton(forGold.GetNode(), "upgrade", Tr("UPGRADE"));
-    const ButtonParts ad = AdButton(forAd.GetNode(), "upgrade_ad", Tr("UPGRADE"), PLACEMENT_TYPE::UPGRADE_CAR_PART_AD);
+    const ButtonParts ad =
+        AdButton(forAd.GetNode(), "upgrade_ad", Tr("UPGRADE"), PLACEMENT_TYPE::UPGRADE_CAR_PART_AD);
     Node& plaque = Row(Well(atMax.GetNode()).GetNode(), {.padding = {24, 12}});
     Icon(plaque, {.at = Sized({76, 76}), .picture = "icons/crown"});
     Label(plaque, {.caption = Tr("MAX LEVEL"), .size = 48, .color = theme::gold});
@@ -133,7 +135,7 @@ PartPage BuildPartPage(Node& screen) {
 struct Category {
     engine::Button& button;
     ShopPanelButton& entry;
- ShopPanel::Widgets list;
+    ShopPanel::Widgets list;
 };
 
 /// The button on the main page, and the list that it opens.
@@ -158,7 +160,9 @@ Category BuildCategory(Node& screen, Node& mainPage, ItemType type, const std::s
                                                       .axis = Axis::Horizontal,
                                                       .spacing = 24,
                                                       .padding = {theme::margin, 0}});
-    return {entry.button, entryView, {.cg = page,
+    return {entry.button,
+            entryView,
+            {.cg = page,
              .scroll = cells.view,
              .containerPrefab = type == ItemType::Color ? BuildColorCell : BuildPartCell,
              .selectorImage = Frame(page.GetNode(), {.name = "selector", .at = Fill(-9)}).GetNode()}};
@@ -183,11 +187,10 @@ ShopPanel& BuildColorList(Category category) {
     category.list.helpPreviewText = &EquippedPlaque(actions);
 
     BuySkinRewardButton& claim = BuildClaimButton(actions, "claim_color", PLACEMENT_TYPE::BUY_COLOR_AD);
- return page.Add<ShopColorPanel>(category.list, category.entry,
-        ShopColorPanel::ColorWidgets{.nameBg = extra,
-                                     .imageBg2 = main,
-                                     .colorName = name,
-                                     .buySkinRewardButton = claim});
+    return page.Add<ShopColorPanel>(
+        category.list, category.entry,
+        ShopColorPanel::ColorWidgets{
+            .nameBg = extra, .imageBg2 = main, .colorName = name, .buySkinRewardButton = claim});
 }
 
 } // namespace

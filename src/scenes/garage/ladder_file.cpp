@@ -9,7 +9,7 @@ namespace {
 using engine::Data;
 
 Data LadderFile() {
- return Data::Load("data/leagues.json");
+    return Data::Load("data/leagues.json");
 }
 
 /// From `[shortest, longest]`.

@@ -45,8 +45,7 @@ GoldRewardManager::Settings ReadFreeGold(const Data& data) {
 } // namespace
 
 LeagueManager& BuildLeagueManager(Node& parent) {
-    return parent.AddChild("league_manager")
-        .Add<LeagueManager>(LoadLadder(), LoadTeamModeLeague());
+    return parent.AddChild("league_manager").Add<LeagueManager>(LoadLadder(), LoadTeamModeLeague());
 }
 
 SkinManager& BuildSkinManager(Node& parent, Vehicle& player) {

@@ -11,8 +11,8 @@
 #include "scenes/garage/garage_screen.h"
 #include "scenes/garage/page_pieces.h"
 #include "scenes/garage/workshop.h"
-#include "shell/localization/tr.h"
 #include "scenes/services/service_builders.h"
+#include "shell/localization/tr.h"
 
 #include <algorithm>
 
@@ -84,10 +84,10 @@ NewItemBuyButton& BuildBuyButton(Node& actions) {
     Icon(forGold, {.at = Sized({62, 62}), .picture = "icons/coin"});
 
     CanvasGroup& forAd = Layer(buy.face, "for_ad");
-Node& adRow = Row(forAd.GetNode(), {.spacing = 12, .padding = {16, 0}});
-Icon(adRow, {.at = Sized({76, 76}), .picture = "icons/play_ad"});
-Label(adRow, {.caption = Tr("FREE"), .size = 48});
-CoverWhileNoAd(forAd.GetNode(), PLACEMENT_TYPE::Missile_Item);
+    Node& adRow = Row(forAd.GetNode(), {.spacing = 12, .padding = {16, 0}});
+    Icon(adRow, {.at = Sized({76, 76}), .picture = "icons/play_ad"});
+    Label(adRow, {.caption = Tr("FREE"), .size = 48});
+    CoverWhileNoAd(forAd.GetNode(), PLACEMENT_TYPE::Missile_Item);
 
     return buy.node.Add<NewItemBuyButton>(
         NewItemBuyButton::Widgets{.BuyButton = buy.button,

@@ -4,8 +4,8 @@
 #include "garage/tree/views/visual_upgrade_node.h"
 #include "scenes/garage/workshop.h"
 #include "scenes/motion.h"
-#include "shell/localization/tr.h"
 #include "scenes/services/service_builders.h"
+#include "shell/localization/tr.h"
 
 namespace game {
 namespace {
@@ -76,7 +76,7 @@ CanvasGroup& PurchasedLook(Node& node) {
 struct NodeParts {
     VisualUpgradeNode::Widgets widgets;
     Node& costArea;
- engine::Text& cost;
+    engine::Text& cost;
 };
 
 NodeParts BuildNode(Node& column, Color lockedAccent, Color accent, Picture costIcon, const Caption& cost) {
@@ -86,7 +86,7 @@ NodeParts BuildNode(Node& column, Color lockedAccent, Color accent, Picture cost
     CanvasGroup& available = AvailableLook(node, accent);
 
     Node& costArea = Group(node, "cost", Footer());
- Node& costRow = Row(costArea, {.spacing = 8, .padding = {14, 4, 14, 8}});
+    Node& costRow = Row(costArea, {.spacing = 8, .padding = {14, 4, 14, 8}});
     Icon(costRow, {.at = Sized({44, 44}), .picture = costIcon});
     engine::Text& costText = Label(costRow, {.caption = cost, .size = 36});
 
@@ -100,7 +100,7 @@ NodeParts BuildNode(Node& column, Color lockedAccent, Color accent, Picture cost
                     .icon = Icon(node, {.at = OnMedal(108)}),
                     .burst = BuildSparks(Group(node, "burst", OnMedal(0)).SetLocalScale(0.6f))},
         .costArea = costArea,
-.cost = costText};
+        .cost = costText};
 }
 
 } // namespace
@@ -117,7 +117,7 @@ IVisualUpgradeNode& BuildGoldNode(Node& column, IUpgradeNode& upgradeNode) {
 
 IVisualUpgradeNode& BuildAdNode(Node& column, IUpgradeNode& upgradeNode) {
     const NodeParts parts = BuildNode(column, theme::purple, theme::purple, "icons/play_ad", Tr("FREE"));
- CoverWhileNoAd(parts.costArea, PLACEMENT_TYPE::NODE_UPGRADE);
+    CoverWhileNoAd(parts.costArea, PLACEMENT_TYPE::NODE_UPGRADE);
     return parts.widgets.button.GetNode().Add<VisualUpgradeNode>(upgradeNode, parts.widgets);
 }
 

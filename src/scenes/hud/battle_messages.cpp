@@ -7,8 +7,8 @@
 #include "match/hud/waiting_panel.h"
 #include "scenes/hud/flourishes.h"
 #include "scenes/motion.h"
-#include "shell/localization/tr.h"
 #include "scenes/services/service_builders.h"
+#include "shell/localization/tr.h"
 
 namespace game {
 namespace {

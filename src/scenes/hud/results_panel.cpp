@@ -6,8 +6,8 @@
 #include "scenes/hud/flourishes.h"
 #include "scenes/hud/leaderboard_list.h"
 #include "scenes/lobby/league_widgets.h"
-#include "shell/localization/tr.h"
 #include "scenes/services/service_builders.h"
+#include "shell/localization/tr.h"
 
 namespace game {
 namespace {

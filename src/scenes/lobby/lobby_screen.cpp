@@ -10,6 +10,7 @@
 #include "garage/leagues/ui_podium_league.h"
 #include "garage/shop/views/preview_skin_container.h"
 #include "scenes/garage/car_preview.h"
+#include "scenes/garage/ladder_file.h"
 #include "scenes/lobby/league_dialogs.h"
 #include "scenes/lobby/league_widgets.h"
 #include "scenes/lobby/lobby_settings.h"
@@ -18,7 +19,6 @@
 #include "scenes/motion.h"
 #include "scenes/world/league_backgrounds.h"
 #include "shell/localization/tr.h"
-#include "scenes/garage/ladder_file.h"
 
 namespace game {
 namespace {

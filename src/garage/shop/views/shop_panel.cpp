@@ -148,7 +148,7 @@ void ShopCarPartPanel::OnUpgrade() {
 
 void ShopColorPanel::Init(const Collaborators& collaborators) {
     ShopCarPartPanel::Init(collaborators);
- colorWidgets.buySkinRewardButton.Init(collaborators.shopCallbacks);
+    colorWidgets.buySkinRewardButton.Init(collaborators.shopCallbacks);
 }
 
 void ShopColorPanel::OnItemPreview(SkinUiContainer& container) {

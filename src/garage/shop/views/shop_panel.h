@@ -129,7 +129,9 @@ public:
         BuySkinRewardButton& buySkinRewardButton;
     };
 
-    ShopColorPanel(Widgets widgets, ShopPanelButton& shopPanelButton, const ColorWidgets& colorWidgets) : ShopCarPartPanel(ItemType::Color, std::move(widgets), shopPanelButton), colorWidgets(colorWidgets) {}
+    ShopColorPanel(Widgets widgets, ShopPanelButton& shopPanelButton, const ColorWidgets& colorWidgets)
+        : ShopCarPartPanel(ItemType::Color, std::move(widgets), shopPanelButton), colorWidgets(colorWidgets) {
+    }
 
     void Init(const Collaborators& collaborators) override;
     void OnItemPreview(SkinUiContainer& container) override;
