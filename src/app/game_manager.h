@@ -38,6 +38,9 @@ public:
     void StartMove();
     void OnPlayersLoaded() { StartMove(); }
 
+    /// From `Start` on.
+    CurrencyManager& Wallet() const { return managers.value().currencyManager; }
+
     const SceneObjects scene;
 
 private:

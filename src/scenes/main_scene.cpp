@@ -6,6 +6,7 @@
 #include "match/hud/ammo_ui_container.h"
 #include "scenes/cards/battle_cards.h"
 #include "scenes/cards/offer_buttons.h"
+#include "scenes/debug/debug_tools.h"
 #include "scenes/garage/managers.h"
 #include "scenes/garage/missile_shop.h"
 #include "scenes/garage/upgrade_tree.h"
@@ -46,7 +47,7 @@ GameManager& BuildMainScene(Node& root, const ApplicationServices& services) {
     LeagueManager& leagues = BuildLeagueManager(managers);
     SkinManager& skins = BuildSkinManager(managers, player.vehicle);
 
-    return managers.Add<GameManager>(SceneObjects{
+    auto& gameManager = managers.Add<GameManager>(SceneObjects{
         .outside = services.outside,
         .attributionKey = services.attributionKey,
         .userId = services.userIdLoader.userId,
@@ -91,6 +92,10 @@ GameManager& BuildMainScene(Node& root, const ApplicationServices& services) {
         .BusterButton = BuildBoosterButton(screens.slots.extraAmmo),
         .DoubleDamageButton = BuildDoubleFireButton(screens.hud.doubleFireSlot),
     });
+#ifdef CRATERTIDE_DEBUG_TOOLS
+    BuildDebugTools(root, gameManager);
+#endif
+    return gameManager;
 }
 
 } // namespace game

@@ -86,7 +86,7 @@ Rehearsal AddBalls(Node& root) {
     Node& balls = root.AddChild("balls");
     balls.Add<MouseBallSpawn>(BuildBall);
     return [&balls](Visitor& visitor) {
-        visitor.Drag(MouseButton::Left, {-6, 2}, {-6, -4});
+        visitor.Drag(MouseButton::Left, {-6, -1}, {-6, -4});
         visitor.Drag(MouseButton::Left, {-6, -4}, {2, -5});
         visitor.Drag(MouseButton::Right, {5, 5}, {12, 5});
         for (const Vec2& point : {Vec2{-6, 1}, Vec2{8.5f, 7}, Vec2{-6, 4}, Vec2{-12, 6}}) {

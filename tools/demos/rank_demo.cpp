@@ -84,7 +84,7 @@ Rehearsal BuildRankDemo(Node& root) {
     leaderboard.Reset();
     const auto rank = std::make_shared<int>(leaderboard.GetRank());
 
-    Node& buttons = Row(Screen(root, "screen", canvases::screens), {.at = Sized({900, 160}), .spacing = 40});
+    Node& buttons = Row(Screen(root, "screen", canvases::screens), {.at = Sized({760, 160}), .spacing = 40});
     const auto addMove = [&](const char* caption, Color color, int places) {
         kit::Button(buttons, {.caption = caption, .color = color})
             .button.onClick.Subscribe(leaderboard, [&leaderboard, rank, places] {

@@ -35,7 +35,8 @@ const Stats tankStats{.dmg = 30, .bulletCapacity = 3, .fireDistance = 18, .reloa
 class Armoury : public engine::Component, public IFireManager {
 public:
     explicit Armoury(PoolContainer& pools) : pool(*pools.poolsCollection.at(rocketType)) {
-        pool.CreatePool(*this);
+        for (const auto& [type, each] : pools.poolsCollection)
+            each->CreatePool(*this);
         FXPoolManager& effects = BuildFxPools(GetNode());
         hub = &dispatcher.Init(
             tuning, {.MakeExplosion = [this](Rocket& rocket) { onBlast.Raise(rocket.GetNode().Position()); },

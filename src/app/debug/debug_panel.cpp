@@ -1,13 +1,16 @@
 #include "app/debug/debug_panel.h"
 
 #include "app/debug/debug_button.h"
-#include "contracts/currency.h"
+#include "app/game_manager.h"
+#include "shell/currency_manager.h"
+#include "garage/shop/skin_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "garage/leagues/league_manager.h"
 #include "garage/shop/shop_manager.h"
 #include "match/field_manager.h"
 #include "services/ads/ad_mediation_manager.h"
+#include "shell/save/save_data_manager.h"
 #include "vehicles/vehicle.h"
 
 namespace game {
@@ -16,6 +19,8 @@ namespace {
 constexpr int cupsGiven = 20;
 constexpr int cupsTaken = 4;
 constexpr int goldGiven = 100000;
+/// Too faint to colour a pixel. At 0 the sticks would stop answering, and the match could not be played on.
+constexpr float unseenAlpha = 0.001f;
 
 } // namespace
 
@@ -30,7 +35,7 @@ DebugPanel::DebugPanel(const Widgets& widgets, const DebugTargets& targets, cons
 }
 
 void DebugPanel::WireLadder() {
-    LeagueManager& ladder = targets.leagueManager;
+    LeagueManager& ladder = targets.gm.scene.leagueManager;
     widgets.AddCups.onClick.Subscribe(*this, [&ladder] { ladder.AddCups(cupsGiven); });
     widgets.RemoveCups.onClick.Subscribe(*this, [&ladder] { ladder.AddCups(-cupsTaken); });
     widgets.AddDiv.onClick.Subscribe(*this, [&ladder] { ladder.AddDivisionDebug(true); });
@@ -42,20 +47,22 @@ void DebugPanel::WireLadder() {
 void DebugPanel::WireCheats() {
     widgets.Open.onClick.Subscribe(*this, [this] { widgets.tr.SetActive(true); });
     widgets.Close.onClick.Subscribe(*this, [this] { widgets.tr.SetActive(false); });
-    // The wallet saves it. Gold put straight into the save would be overwritten by the wallet's next change.
-    widgets.GoldButton.onClick.Subscribe(
-        *this, [this] { targets.wallet.AddCurrency(CurrencyType::Gold, goldGiven); });
-    widgets.skinsButton.onClick.Subscribe(*this, [this] { targets.shopManager.DebugUnlockAllSkins(); });
+    widgets.GoldButton.onClick.Subscribe(*this, [this] {
+        targets.gm.scene.saveDataManager.AddDebugCoins(goldGiven);
+        // The wallet saves its own amount at each change, which would otherwise wipe the grant out.
+        targets.gm.Wallet().AddCurrency(CurrencyType::Gold, goldGiven);
+    });
+    widgets.skinsButton.onClick.Subscribe(*this, [this] { targets.gm.scene.skinManager.shopManager.DebugUnlockAllSkins(); });
     widgets.winLevel.onClick.Subscribe(*this, [this] {
-        targets.fieldManager.KillAllTanksDebug();
+        targets.gm.scene.fieldManager.KillAllTanksDebug();
         widgets.tr.SetActive(false);
     });
 }
 
 void DebugPanel::WireSwitches(const Settings& start) {
-    const auto setNoAds = [this](bool isOn) { targets.adMediationManager.ignoreAds = isOn; };
-    const auto setFastReload = [this](bool isOn) { targets.playerVeh.SetDebugFastReload(isOn); };
-    widgets.EnableUI.Init([this](bool isOn) { targets.uICanvas.alpha = isOn ? 1 : 0; }, start.enableUi);
+    const auto setNoAds = [this](bool isOn) { targets.gm.scene.adMediationManager.ignoreAds = isOn; };
+    const auto setFastReload = [this](bool isOn) { targets.gm.scene.Player.SetDebugFastReload(isOn); };
+    widgets.EnableUI.Init([this](bool isOn) { targets.uICanvas.alpha = isOn ? 1 : unseenAlpha; }, start.enableUi);
     widgets.EnableNames.Init([this](bool isOn) { targets.nameCanvas.SetActive(isOn); }, start.enableNames);
     widgets.NoAds.Init(setNoAds, start.noAds1);
     widgets.FastReload.Init(setFastReload, start.fastReload);

@@ -9,22 +9,12 @@ class CanvasGroup;
 
 namespace game {
 
-class AdMediationManager;
 class DebugButton;
-class FieldManager;
-class ICurrencyManager;
-class LeagueManager;
-class ShopManager;
-class Vehicle;
+class GameManager;
 
 /// What the debug panel tampers with.
 struct DebugTargets {
-    LeagueManager& leagueManager;
-    AdMediationManager& adMediationManager;
-    FieldManager& fieldManager;
-    ShopManager& shopManager;
-    ICurrencyManager& wallet;
-    Vehicle& playerVeh;
+    GameManager& gm;
     /// The battle interface and the name plates.
     engine::CanvasGroup& uICanvas;
     Node& nameCanvas;

@@ -7,6 +7,8 @@
 #include "engine/platform/platform.h"
 #include "engine/ui/kit.h"
 #include "garage/shop/views/info_panel.h"
+#include "match/hud/in_game_panel.h"
+#include "match/hud/name_panel.h"
 #include "scenes/garage/catalogue_file.h"
 #include "vehicles/parts/shop_item.h"
 
@@ -23,9 +25,14 @@ constexpr float sliderRowHeight = 56;
 constexpr float leastShare = 0.05f;
 constexpr float mostShare = 1.5f;
 
+template <typename T>
+T& FindIn(const Node& root) {
+    return *root.GetInChildren<T>(true).at(0);
+}
+
 void BuildCheatPanel(Node& screen, const DebugTargets& targets, const DebugPanel::Settings& settings) {
     const auto open = kit::Button(screen, {.name = "debug_open",
-                                           .at = At(Anchor::Top, {-420, 16}, {120, 88}),
+                                           .at = At(Anchor::TopLeft, {theme::margin, -160}, {112, 88}),
                                            .caption = "DEV",
                                            .color = theme::disabled,
                                            .textSize = theme::smallText});
@@ -98,11 +105,16 @@ void BuildStatSliders(InfoPanel& infoPanel) {
 
 } // namespace
 
-void BuildDebugTools(Node& parent, const DebugTargets& targets, InfoPanel& infoPanel,
-                     const DebugPanel::Settings& settings) {
-    Node& screen = Screen(parent, "debug_tools", canvases::debug);
+void BuildDebugTools(Node& root, GameManager& gameManager, const DebugPanel::Settings& settings) {
+    // The game fades the two panels itself, so the switches act on the canvases round them.
+    Node& battleCanvas = *FindIn<InGamePanel>(root).GetNode().Parent();
+    auto* battleGroup = battleCanvas.Get<engine::CanvasGroup>();
+    const DebugTargets targets{.gm = gameManager,
+                               .uICanvas = battleGroup ? *battleGroup : battleCanvas.Add<engine::CanvasGroup>(),
+                               .nameCanvas = *FindIn<NamePanel>(root).GetNode().Parent()};
+    Node& screen = Screen(root, "debug_tools", canvases::debug);
     BuildCheatPanel(screen, targets, settings);
-    BuildStatSliders(infoPanel);
+    BuildStatSliders(FindIn<InfoPanel>(root));
     if (const std::string folder = engine::Platform::Instance().DataFolder(); !folder.empty())
         screen.Add<ScreenshotHelper>(folder);
 }

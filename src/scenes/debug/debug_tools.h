@@ -4,11 +4,9 @@
 
 namespace game {
 
-class InfoPanel;
-
-/// The cheat panel behind a tab at the top, stat sliders beside the garage's info panel, and the screenshot
+/// The cheat panel behind a button at the left edge, stat sliders beside the garage's info panel, and the screenshot
 /// key, which saves into the data folder.
-void BuildDebugTools(Node& parent, const DebugTargets& targets, InfoPanel& infoPanel,
-                     const DebugPanel::Settings& settings = {});
+/// For a finished main scene.
+void BuildDebugTools(Node& root, GameManager& gameManager, const DebugPanel::Settings& settings = {});
 
 } // namespace game
