@@ -31,9 +31,11 @@ protected:
                 UI::Popup::Widgets{Label(panel, {}), panel, MakeItem(panel), rows, list.view, 2, 1}, data);
         };
         return Group(screen, "leaderboard")
-            .Add<Leaderboard>(LeaderBoardData{.playerName = "Me", .usernamesText = "\r\nRival\r\n",
+            .Add<Leaderboard>(LeaderBoardData{.playerName = "Me",
+                                              .usernamesText = "\r\nRival\r\n",
                                               .rankCounterAnimationDuration = 0.5f,
-                                              .minInitialRankPosition = 70, .maxInitialRankPosition = 80},
+                                              .minInitialRankPosition = 70,
+                                              .maxInitialRankPosition = 80},
                               popup);
     }
 
@@ -41,7 +43,8 @@ protected:
         std::vector<std::string> shown;
         for (const UI::Item& row : rows)
             if (row.content.IsActiveInHierarchy())
-                shown.push_back(row.content.Find("place")->Get<engine::Text>()->GetText() + " " + row.username.GetText());
+                shown.push_back(row.content.Find("place")->Get<engine::Text>()->GetText() + " " +
+                                row.username.GetText());
         return shown;
     }
 

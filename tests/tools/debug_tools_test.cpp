@@ -63,9 +63,10 @@ protected:
 
 TEST_F(DebugTools, TheLadderButtonsWorkEvenWhileThePanelIsDisabled) {
     Launch({.enable = false});
-    const std::pair<const char*, int> steps[] = {
-        {"debug_add_cups", 20},   {"debug_remove_cups", 16},    {"debug_add_division", 30}, {"debug_remove_division", 29},
-        {"debug_add_league", 105}, {"debug_remove_league", 104}, {"debug_gold", 104}};
+    const std::pair<const char*, int> steps[] = {{"debug_add_cups", 20},     {"debug_remove_cups", 16},
+                                                 {"debug_add_division", 30}, {"debug_remove_division", 29},
+                                                 {"debug_add_league", 105},  {"debug_remove_league", 104},
+                                                 {"debug_gold", 104}};
     for (const auto& [button, cups] : steps) {
         Tap({button});
         EXPECT_EQ(Prefs().GetInt("Cups"), cups) << button;

@@ -31,13 +31,16 @@ TEST_F(OlderVehicle, TheDispatcherActsByTheLayerThatWasHit) {
         story += type == FXType::GroundExplosion ? "dig " : "blast ";
         return effects.GetFromPool(type);
     };
-    const FireCallbacks& hub = root.Add<FireManager>(digging.shovel).Init(
-        tuning, {.MakeExplosion = [&](Rocket&) { story += "damage "; },
-                 .getGround = [&](Node&) { return &island; },
-                 .getGroundInRadius = [&](Vec2) { return std::vector<Ref<Ground>>{&island, nullptr}; },
-                 .onGroundHit = [&](Vec2, float) { story += "report "; },
-                 .getParticle = takeEffect,
-                 .returnToPool = [&](Rocket&) { story += "return"; }});
+    const FireCallbacks& hub = root.Add<FireManager>(digging.shovel)
+                                   .Init(tuning, {.MakeExplosion = [&](Rocket&) { story += "damage "; },
+                                                  .getGround = [&](Node&) { return &island; },
+                                                  .getGroundInRadius =
+                                                      [&](Vec2) {
+                                                          return std::vector<Ref<Ground>>{&island, nullptr};
+                                                      },
+                                                  .onGroundHit = [&](Vec2, float) { story += "report "; },
+                                                  .getParticle = takeEffect,
+                                                  .returnToPool = [&](Rocket&) { story += "return"; }});
 
     const struct {
         int layer;
@@ -66,9 +69,13 @@ TEST_F(OlderVehicle, TheDispatcherActsByTheLayerThatWasHit) {
 TEST_F(OlderVehicle, TheRayMagnetHoldsTheBodyOutOfThePhysicsWhileItFindsGround) {
     const VehicleTree tree = BuildVehicleTree(root, false);
     Node& node = tree.node.SetLocalPosition({0, 1.8f});
-    const std::vector rays{&node.AddChild("ray").SetLocalPosition({-1, 0}), &node.AddChild("ray").SetLocalPosition({1, 0})};
+    const std::vector rays{&node.AddChild("ray").SetLocalPosition({-1, 0}),
+                           &node.AddChild("ray").SetLocalPosition({1, 0})};
     auto& tank = node.Add<TankController>(
-        TankController::Rig{.rb = tree.controller.rb, .tankGun = tree.controller.tankGun, .rayPoint1 = node, .rayPoint = rays},
+        TankController::Rig{.rb = tree.controller.rb,
+                            .tankGun = tree.controller.tankGun,
+                            .rayPoint1 = node,
+                            .rayPoint = rays},
         TankController::Settings{.distance = 2, .distanceOffset = 1, .smooth = 0.05f});
     tank.Init();
 

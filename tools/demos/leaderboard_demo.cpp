@@ -48,6 +48,8 @@ LeaderBoardScrollNew& AddList(Node& board, const std::vector<std::string>& names
         return row.Add<LeaderBoardLine>(BuildLeaderboardRow(row, theme::card, theme::muted));
     };
     auto& list = Group(board, "list").Add<RecycledList>(rowPitch);
+    // A drag would pull the list away from under the floating row.
+    list.GetNode().Get<engine::ScrollView>()->interactable = false;
     auto& adapter = board.Add<LeaderBoardScrollNew>(list, buildRow, ladder.maxPlayers, ladder.placePerCup);
     adapter.OnItemsUpdated.Subscribe(adapter, [&names](std::vector<LeaderboardInfo>& rivals) {
         for (LeaderboardInfo& rival : rivals)

@@ -34,7 +34,7 @@ constexpr Demo allDemos[] = {
     {"spade", "The pointer digger", "Click: dig   ·   W, A, S, D: move the view   ·   Wheel: zoom",
      BuildSpadeDemo},
     {"vehicle", "The older vehicle", "A, D: drive   ·   Stick: aim, and let go to fire", BuildVehicleDemo},
-    {"leaderboard", "The older leaderboard", "Win or lose a match   ·   Drag or scroll the list",
+    {"leaderboard", "The older leaderboard", "Win or lose a match, and watch your row travel",
      BuildLeaderboardDemo},
     {"rank", "The rank pop-up", "Climb or fall, then close the pop-up", BuildRankDemo},
     {"privacy", "The old privacy window", "Read the policy or the terms, then accept", BuildPrivacyDemo},

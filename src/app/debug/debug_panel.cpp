@@ -2,14 +2,14 @@
 
 #include "app/debug/debug_button.h"
 #include "app/game_manager.h"
-#include "shell/currency_manager.h"
-#include "garage/shop/skin_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "garage/leagues/league_manager.h"
 #include "garage/shop/shop_manager.h"
+#include "garage/shop/skin_manager.h"
 #include "match/field_manager.h"
 #include "services/ads/ad_mediation_manager.h"
+#include "shell/currency_manager.h"
 #include "shell/save/save_data_manager.h"
 #include "vehicles/vehicle.h"
 
@@ -52,7 +52,8 @@ void DebugPanel::WireCheats() {
         // The wallet saves its own amount at each change, which would otherwise wipe the grant out.
         targets.gm.Wallet().AddCurrency(CurrencyType::Gold, goldGiven);
     });
-    widgets.skinsButton.onClick.Subscribe(*this, [this] { targets.gm.scene.skinManager.shopManager.DebugUnlockAllSkins(); });
+    widgets.skinsButton.onClick.Subscribe(
+        *this, [this] { targets.gm.scene.skinManager.shopManager.DebugUnlockAllSkins(); });
     widgets.winLevel.onClick.Subscribe(*this, [this] {
         targets.gm.scene.fieldManager.KillAllTanksDebug();
         widgets.tr.SetActive(false);
@@ -62,7 +63,8 @@ void DebugPanel::WireCheats() {
 void DebugPanel::WireSwitches(const Settings& start) {
     const auto setNoAds = [this](bool isOn) { targets.gm.scene.adMediationManager.ignoreAds = isOn; };
     const auto setFastReload = [this](bool isOn) { targets.gm.scene.Player.SetDebugFastReload(isOn); };
-    widgets.EnableUI.Init([this](bool isOn) { targets.uICanvas.alpha = isOn ? 1 : unseenAlpha; }, start.enableUi);
+    widgets.EnableUI.Init([this](bool isOn) { targets.uICanvas.alpha = isOn ? 1 : unseenAlpha; },
+                          start.enableUi);
     widgets.EnableNames.Init([this](bool isOn) { targets.nameCanvas.SetActive(isOn); }, start.enableNames);
     widgets.NoAds.Init(setNoAds, start.noAds1);
     widgets.FastReload.Init(setFastReload, start.fastReload);

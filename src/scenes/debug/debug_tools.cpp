@@ -110,7 +110,8 @@ void BuildDebugTools(Node& root, GameManager& gameManager, const DebugPanel::Set
     Node& battleCanvas = *FindIn<InGamePanel>(root).GetNode().Parent();
     auto* battleGroup = battleCanvas.Get<engine::CanvasGroup>();
     const DebugTargets targets{.gm = gameManager,
-                               .uICanvas = battleGroup ? *battleGroup : battleCanvas.Add<engine::CanvasGroup>(),
+                               .uICanvas =
+                                   battleGroup ? *battleGroup : battleCanvas.Add<engine::CanvasGroup>(),
                                .nameCanvas = *FindIn<NamePanel>(root).GetNode().Parent()};
     Node& screen = Screen(root, "debug_tools", canvases::debug);
     BuildCheatPanel(screen, targets, settings);
