@@ -189,7 +189,8 @@ void FieldManager::OnGameOverType(GameOverType type) {
         return;
     gameOver = true;
     if (type == GameOverType::Revive) {
-        reviveOffer = engine::DelayedCall(*this, reviveOfferDelay, [this] { ShowReviveOffer(); }).Unscaled();
+        // In game time, or the offer would run out unseen under settings that were opened meanwhile.
+        reviveOffer = engine::DelayedCall(*this, reviveOfferDelay, [this] { ShowReviveOffer(); });
     } else {
         matchIsStarted = false;
         RaiseGameOver(type == GameOverType::Win);

@@ -167,6 +167,15 @@ TEST_F(MatchRules, ARefusedReviveIsALossWhoseOwnRewardCanBeTripled) {
     EXPECT_EQ(screens.tripledTotal, 3 * results->totalReward);
 }
 
+TEST_F(MatchRules, TheReviveOfferWaitsForAPauseToEnd) {
+    StartFrozen(GameMode::SOLO);
+    player.Die(true);
+    Time::SetScale(0);
+    EXPECT_FALSE(RunUntil([this] { return screens.offersRevive; }, 3));
+    Time::SetScale(1);
+    EXPECT_TRUE(RunUntil([this] { return screens.offersRevive; }, 2.5f));
+}
+
 TEST_F(MatchRules, AnAdThatEndsAfterTheOfferWasRefusedRevivesNobody) {
     StartFrozen(GameMode::SOLO);
     DieAndGetOffer();

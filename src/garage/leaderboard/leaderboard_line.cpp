@@ -10,7 +10,8 @@
 namespace game {
 
 int PlaceFromCups(int cups, int maxPlayers, int placePerCup) {
-    return std::clamp(maxPlayers - cups * placePerCup, 1, maxPlayers);
+    const std::int64_t place = maxPlayers - std::int64_t{cups} * placePerCup;
+    return static_cast<int>(std::clamp<std::int64_t>(place, 1, maxPlayers));
 }
 
 void LeaderBoardLine::Init(LeagueCallbacks& leagueCallbacks) {

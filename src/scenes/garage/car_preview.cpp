@@ -7,14 +7,13 @@
 #include "scenes/motion.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace game {
 namespace {
 
 using namespace engine::kit;
+using engine::pi;
 
-constexpr float pi = std::numbers::pi_v<float>;
 /// Of the vehicle's origin above the ground, and of the gun above that.
 constexpr float rideHeight = 100;
 constexpr Vec2 gunMount{0, 55};
