@@ -152,6 +152,12 @@ TEST_F(Weapons, EachTypeGivesItsBlastsAndDamage) {
     EXPECT_FLOAT_EQ(Flying().back()->GetFireInfo().dmg, 10 * times(ChaosRocket) * times(ChaosRocket));
 }
 
+TEST_F(Weapons, ARocketStillGoesOffAfterALongFall) {
+    Launch(SimpleRocket, {30, 150}, {0, 0});
+    ASSERT_TRUE(AllReturn());
+    EXPECT_EQ(blasts.size(), 1u);
+}
+
 TEST_F(Weapons, WaterSwallowsARocketAndOneOnTheBallEndsAfterShovingIt) {
     Launch(BounceRocket, {100, waterLevel + 5}, {0, -30});
     RunSeconds(0.5f);

@@ -8,8 +8,14 @@
 #include "engine/render/sprite_renderer.h"
 
 namespace game {
+namespace {
 
 using engine::Collision;
+
+/// Far below the speed of a rocket that falls freely.
+constexpr float restingSpeed = 2;
+
+} // namespace
 
 RocketGroundHitter::RocketGroundHitter(engine::Collider& col) {
     col.onCollisionEnter.Subscribe(*this,
@@ -92,7 +98,7 @@ void Rocket::ShowBlast() {
 void Rocket::FixedUpdate() {
     lastVelocity = def.rb.Velocity();
     flightTime += Time::Delta();
-    if (flightTime > def.maxFlightTime)
+    if (flightTime > def.maxFlightTime && Length(lastVelocity) < restingSpeed)
         onSpent.Raise();
 }
 

@@ -42,7 +42,7 @@ struct RocketDef {
     ProjectileType projectileType;
     ProjectileInfo projectileInfo;
     FXType explosionType;
-    /// One that has hit nothing by then, say because it came to rest on the ball, is taken back.
+    /// From then on one that lies still, say on the ball, is taken back.
     float maxFlightTime;
     engine::RigidBody& rb;
     engine::Collider& col;
@@ -71,7 +71,7 @@ public:
     void FixedUpdate() override;
     void LateUpdate() override;
 
-    /// When its flight time has run out.
+    /// When it has come to rest without going off.
     Event<> onSpent;
 
 protected:
