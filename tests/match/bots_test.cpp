@@ -42,6 +42,11 @@ TEST_F(Bots, FightMatchesOutMostlyByShotsAndLeapBetweenIslands) {
     EXPECT_GT(crossings, 8);
 }
 
+TEST_F(Bots, AreDrawnBehindThePlayer) {
+    Start(GameMode::SOLO);
+    EXPECT_EQ(root.GetInChildren<Vehicle>().back(), &player);
+}
+
 TEST_F(Bots, ClimbAwayFromTheWater) {
     Watch(GameMode::SOLO);
     players.StartPlayerMoves(false);

@@ -67,8 +67,7 @@ void Ground::UpdatePointsN() {
         const Vec2 in = Normalized(edge);
         const Vec2 out = Normalized(corners[get(i + 1, count)] - corners[i]);
         AddSample(corners[i], OutwardNormal(in + out));
-        // The extra samples of an edge follow its end point and lead back along it; the closing edge has
-        // none.
+        // An edge's extra samples follow its end point and lead back along it. The closing edge has none.
         for (int k = 1; i > 0 && k < Length(edge) / settings.step - 1; ++k)
             AddSample(corners[i] - in * (k * settings.step), OutwardNormal(in));
     }
