@@ -121,6 +121,9 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& wantedStyle, Vec2
     const std::vector<Paragraph> paragraphs = SplitIntoParagraphs(characters, style);
     const Fitting fitting{paragraphs, wantedStyle, boxSize, isTall ? tallLinePitch : standardLinePitch};
     style.size = fitting.LargestSize();
+    if (style.wrap && style.horizontal == HorizontalAlignment::Left &&
+        DirectionOfParagraph(characters) == Direction::RightToLeft)
+        style.horizontal = HorizontalAlignment::Right;
 
     for (const Paragraph& paragraph : paragraphs)
         for (const Paragraph::Line& line : paragraph.Wrap(fitting.LineWidthAt(style.size), true)) {

@@ -24,7 +24,8 @@ struct TextStyle {
     float outlineWidth = 0.09f;
     HorizontalAlignment horizontal = HorizontalAlignment::Center;
     VerticalAlignment vertical = VerticalAlignment::Middle;
-    /// Breaks lines at the box's width. A line feed always breaks.
+    /// Breaks lines at the box's width. A line feed always breaks. Such running text is flush right, not
+    /// left, when it reads from right to left.
     bool wrap = false;
     /// Lowers the size, down to `minSize`, until the text fits the box.
     bool shrinkToFit = true;

@@ -24,7 +24,7 @@ constexpr float signScale = 1.45f;
 constexpr Vec2 signFoot{0, -1.9f};
 constexpr Vec2 captionCenter{0, 3.33f};
 constexpr Vec2 captionBox{6.5f, 0.9f};
-constexpr float captionSize = 0.58f;
+constexpr float captionSize = 0.7f;
 
 struct SignFace {
     Picture picture;
