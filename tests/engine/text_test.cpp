@@ -43,6 +43,7 @@ TEST(TextTest, ShrinksJustEnoughAndNoFurtherThanItsMinimum) {
     EXPECT_NEAR(TextLayout("GAME OVER", {.size = 40}, {1000, natural.y / 4}).FontSize(), 10, 0.1);
     EXPECT_EQ(TextLayout("GAME OVER", {.size = 40, .minSize = 30}, {10, 10}).FontSize(), 30);
     EXPECT_EQ(TextLayout("UPGRADES", {.size = 40, .wrap = true}, {100, 500}).LineCount(), 1);
+    EXPECT_EQ(TextLayout("シルバーリーグ", {.size = 40, .wrap = true}, {100, 500}).LineCount(), 1);
 }
 
 TEST(TextTest, AllCapitalsLaysSmallLettersOutAsCapitals) {

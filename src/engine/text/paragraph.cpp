@@ -11,8 +11,12 @@
 namespace engine {
 namespace {
 
-bool IsHangul(char32_t c) {
-    return c >= U'가' && c <= U'힣';
+/// Korean, and Japanese loanwords in katakana, may be broken anywhere but read better with their words whole.
+bool IsInsideWord(char32_t before, char32_t after) {
+    const auto areBoth = [&](char32_t first, char32_t last) {
+        return before >= first && before <= last && after >= first && after <= last;
+    };
+    return areBoth(U'가', U'힣') || areBoth(U'ァ', U'ー');
 }
 
 /// Thai has no blanks between words. Without a dictionary, the sure places are before a vowel that opens a
@@ -35,9 +39,7 @@ std::vector<bool> FindBreaks(const std::u32string& text) {
     for (std::size_t index = 1; index < text.size(); ++index) {
         const bool isAllowed =
             after[index - 1] <= LINEBREAK_ALLOWBREAK || IsThaiSyllableBreak(text[index - 1], text[index]);
-        // Korean may be broken anywhere, but reads better with its words whole.
-        const bool isInKoreanWord = IsHangul(text[index - 1]) && IsHangul(text[index]);
-        mayBreakBefore[index] = isAllowed && !isInKoreanWord && !ContinuesCluster(text, index);
+        mayBreakBefore[index] = isAllowed && !IsInsideWord(text[index - 1], text[index]) && !ContinuesCluster(text, index);
     }
     return mayBreakBefore;
 }

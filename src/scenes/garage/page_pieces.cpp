@@ -81,8 +81,8 @@ PriceParts PriceFooter(Node& cell) {
 CanvasGroup& AdFooter(Node& cell) {
     CanvasGroup& offer = Layer(cell, "ad_offer", Footer());
     Pill(offer.GetNode(), {.color = theme::purple, .radius = 16});
-    Node& row = Row(offer.GetNode(), {.spacing = 8, .padding = {12, 4}});
-    Icon(row, {.at = Sized({42, 42}), .picture = "icons/play_ad"});
+    Node& row = Row(offer.GetNode(), {.spacing = 3, .padding = {6, 4}});
+    Icon(row, {.at = Sized({36, 36}), .picture = "icons/play_ad"});
     Label(row, {.caption = Tr("FREE"), .size = theme::smallText});
     return offer;
 }

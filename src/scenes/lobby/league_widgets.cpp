@@ -16,6 +16,8 @@ using namespace engine::kit;
 
 LeagueSlider::Widgets BuildBar(Node& node) {
     Node& plate = Panel(node, {.name = "plate", .at = Fill({70, 12, 0, 12}), .radius = 36}).GetNode();
+    engine::Image& bar = Bar(plate, {.at = Along(Edge::Bottom, 44, {100, 0, 96, 22}), .fillAmount = 0});
+    // After the bar, which would cover the marks under Arabic letters.
     std::vector<Node*> titles;
     for (const LeagueType league : engine::EnumValues<LeagueType>()) {
         titles.push_back(&Label(plate, {.name = "league_title",
@@ -26,7 +28,6 @@ LeagueSlider::Widgets BuildBar(Node& node) {
         titles.back()->SetActive(league == LeagueType::Wood);
     }
 
-    engine::Image& bar = Bar(plate, {.at = Along(Edge::Bottom, 44, {100, 0, 96, 22}), .fillAmount = 0});
     Node& figures = Row(bar.GetNode(), {.name = "figures", .spacing = -6});
     engine::Text& cups = Label(figures, {.name = "cups", .size = theme::smallText});
     engine::Text& goal = Label(figures, {.name = "goal", .size = theme::smallText});
