@@ -39,7 +39,8 @@ std::vector<bool> FindBreaks(const std::u32string& text) {
     for (std::size_t index = 1; index < text.size(); ++index) {
         const bool isAllowed =
             after[index - 1] <= LINEBREAK_ALLOWBREAK || IsThaiSyllableBreak(text[index - 1], text[index]);
-        mayBreakBefore[index] = isAllowed && !IsInsideWord(text[index - 1], text[index]) && !ContinuesCluster(text, index);
+        mayBreakBefore[index] =
+            isAllowed && !IsInsideWord(text[index - 1], text[index]) && !ContinuesCluster(text, index);
     }
     return mayBreakBefore;
 }

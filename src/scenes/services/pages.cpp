@@ -20,7 +20,8 @@ void BuildSection(Node& list, const Data& section) {
                  .caption = Tr(section["heading"].Text()),
                  .size = 42,
                  .color = theme::gold,
-                 .align = Anchor::Left, .wrap = true});
+                 .align = Anchor::Left,
+                 .wrap = true});
     Label(well, {.at = Fill({176, 68, 28, 12}),
                  .caption = Tr(section["text"].Text()),
                  .size = 34,
