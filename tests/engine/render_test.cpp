@@ -93,6 +93,17 @@ TEST_F(RenderTest, RoundedBoxesAreSmoothHollowClippedAndFaded) {
     EXPECT_EQ(PixelAt(160, 45).g, 0);
 }
 
+TEST_F(RenderTest, TheOutlineOfAFadingTextDoesNotShowThroughItsFill) {
+    AddSketch([](Painter& painter) {
+        const Rect screen{{0, 0}, {side, side}};
+        painter.DrawPicture({}, screen, colors::white);
+        painter.SetOpacity(0.5f);
+        TextLayout("I", {.size = 150}, screen.Size()).Draw(painter, screen, colors::white, 0.06f);
+    });
+    Draw();
+    EXPECT_GT(PixelAt(side / 2, side / 2).r, 230);
+}
+
 TEST_F(RenderTest, SpritesAndTextShareABatchAndMeshesTakeOneForEachMaterial) {
     const Mesh mesh{.vertices = {{{0, 0}, {0, 0}}, {{9, 0}, {3, 0}}, {{0, 9}, {0, 3}}},
                     .subMeshes = {{0, 1, 2}, {0, 1, 2}}};
