@@ -3,6 +3,7 @@
 #include "engine/platform/input.h"
 #include "engine/platform/screen_size.h"
 #include "engine/render/renderer.h"
+#include "playtest/checks.h"
 #include "playtest/eyes.h"
 #include "playtest/monkey.h"
 #include "playtest/session.h"
@@ -17,6 +18,7 @@ namespace {
 
 constexpr float patienceSeconds = 10;
 constexpr float optionalTapSeconds = 2;
+constexpr int mostRounds = 60;
 
 void Require(bool condition, const std::string& problem) {
     if (!condition)
@@ -41,12 +43,20 @@ void Set(Session& session, const Step& step) {
     store.Commit();
 }
 
-void Pref(Session& session, const Step& step) {
-    const engine::Preferences& store = session.Platform().Store();
-    const std::string& key = step.arguments[0];
-    Require(store.HasKey(key), key + " is not stored");
-    const std::string stored = store.IsInt(key) ? std::to_string(store.GetInt(key)) : store.GetString(key);
-    Require(stored == step.arguments[1], fmt::format("{} is {}, not {}", key, stored, step.arguments[1]));
+void Expect(Session& session, const Step& step) {
+    const std::string& name = step.arguments[0];
+    if (!Holds(session, step))
+        throw std::runtime_error(fmt::format("{} is {}, not {}{}", name, Reading(session, step.command, name), step.arguments[1],
+            step.arguments[1].find("noted") == name.npos ? "" : " (" + session.noted + " was noted)"));
+}
+
+void ExpectSoon(Session& session, const Step& step) {
+    std::ignore = session.WaitUntil([&] { return Holds(session, step); }, step.NumberOr(2, patienceSeconds));
+    Expect(session, step);
+}
+
+void Note(Session& session, const Step& step) {
+    session.noted = Reading(session, step.arguments[0], step.arguments[1]);
 }
 
 void Tap(Session& session, const Step& step) {
@@ -153,7 +163,12 @@ constexpr std::string_view numberParameters[] = {"SECONDS", "[SECONDS]", "[TIMES
 
 constexpr Command commands[] = {
     {"set", "KEY VALUE", "stores a preference before launch; a whole number as an integer", Set},
-    {"pref", "KEY VALUE", "checks the store", Pref},
+    {"pref", "KEY VALUE", "checks the store", Expect},
+    {"param", "KEY VALUE", "checks a parameter of the last event waited for", Expect},
+    {"count", "PATH VALUE [SECONDS]", "waits for that many shown nodes; a/b is a b anywhere below an a", ExpectSoon},
+    {"read", "PATH VALUE [SECONDS]", "waits for the first of them to show that text, or that percentage", ExpectSoon},
+    {"note", "pref|param|count|read NAME", "remembers what that line would find", Note},
+    {"locale", "ll_CC", "changes the language and region of the device before launch", [](Session& s, const Step& step) { s.SetLocale(step.arguments[0]); }},
     {"launch", "", "starts the game on the store", [](Session& s, const Step&) { s.Launch(); }},
     {"quit", "", "ends it in order", [](Session& s, const Step&) { s.Quit(); }},
     {"kill", "", "drops it with no notice", [](Session& s, const Step&) { s.Kill(); }},
@@ -195,9 +210,42 @@ bool Fits(const Step& step, std::size_t index, const std::string& parameter) {
     return std::ranges::count(numberParameters, parameter) == 0 || ParseFloat(step.arguments[index]);
 }
 
+Step ConditionOf(const Step& until) {
+    if (until.arguments.empty() || !IsCheck(until.arguments[0]))
+        throw ScenarioError(until.line, "usage: until see|gone|event|pref|param|count|read ...");
+    return {.line = until.line,
+            .command = until.arguments[0],
+            .arguments = {until.arguments.begin() + 1, until.arguments.end()}};
+}
+
+void ForEachInBody(const Step& block, const std::function<void(const Step&)>& visit) {
+    try {
+        std::ranges::for_each(block.body, visit);
+    } catch (const ScenarioError& error) {
+        throw block.command == "include" ? error.SeenFrom(block) : error;
+    }
+}
+
+void RunBody(const Step& block, Session& session) {
+    ForEachInBody(block, [&](const Step& step) { Run(step, session); });
+}
+
+void RunUntil(const Step& until, Session& session) {
+    for (int round = 0; !Holds(session, ConditionOf(until)); ++round) {
+        if (round == mostRounds)
+            throw ScenarioError(until.line, fmt::format("until: not so after {} rounds", mostRounds));
+        RunBody(until, session);
+    }
+}
+
 } // namespace
 
 void Check(const Step& step) {
+    if (step.command == "until")
+        Check(ConditionOf(step));
+    if (step.command == "until" || step.command == "include")
+        return ForEachInBody(step, Check);
+
     const Command& command = CommandOf(step);
     std::istringstream parameters(command.parameters);
     std::size_t count = 0;
@@ -210,6 +258,10 @@ void Check(const Step& step) {
 
 void Run(const Step& step, Session& session) {
     Check(step);
+    if (step.command == "until")
+        return RunUntil(step, session);
+    if (step.command == "include")
+        return RunBody(step, session);
     try {
         CommandOf(step).run(session, step);
     } catch (const std::exception& error) {
@@ -225,7 +277,10 @@ std::string DescribeCommands() {
     for (const Command& command : commands)
         describe(fmt::format("{} {}", command.name, command.parameters), command.summary);
     describe("repeat COUNT ... end", "runs the lines between them that many times");
-    return lines;
+    describe("until CHECK ... end", "runs them until a see, gone, event, pref, param, count or read line holds");
+    describe("include FILE", "runs the lines of a file, named from this one's folder");
+    return lines + "A VALUE to check may start with <, >, ! (other than) or ~ (holds). It may be \"none\" for what is\n"
+                   "not there, or \"noted\" or \"noted+2\" for what was last noted.\n";
 }
 
 } // namespace playtest

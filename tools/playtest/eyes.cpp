@@ -1,6 +1,9 @@
 #include "playtest/eyes.h"
 
 #include "engine/platform/input.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 #include <fmt/core.h>
 
@@ -42,6 +45,27 @@ const char* ObstacleOf(const VisibleButton& button) {
     return button.scrollHint ? " (out of view)" : " (covered)";
 }
 
+void CollectShown(const engine::Node& parent, std::string_view path, std::vector<engine::Node*>& found) {
+    const std::size_t slash = path.find('/');
+    for (engine::Node* node : parent.Children()) {
+        const auto* group = node->Get<engine::CanvasGroup>();
+        if (!node->IsActiveSelf() || (group && group->alpha <= 0))
+            continue;
+        if (node->name != path.substr(0, slash))
+            CollectShown(*node, path, found);
+        else if (slash == path.npos)
+            found.push_back(node);
+        else
+            CollectShown(*node, path.substr(slash + 1), found);
+    }
+}
+
+std::vector<engine::Node*> ShownNodes(const std::string& path) {
+    std::vector<engine::Node*> found;
+    CollectShown(engine::SceneRoot(), path, found);
+    return found;
+}
+
 } // namespace
 
 bool IsTextVisible(const std::string& words) {
@@ -57,6 +81,20 @@ std::vector<VisibleButton> ButtonsLabelled(const std::string& label) {
     });
     std::ranges::reverse(buttons);
     return buttons;
+}
+
+int CountShown(const std::string& path) {
+    return static_cast<int>(ShownNodes(path).size());
+}
+
+std::optional<std::string> ReadShown(const std::string& path) {
+    for (const engine::Node* node : ShownNodes(path)) {
+        for (const engine::Text* text : node->GetInChildren<engine::Text>())
+            return OnOneLine(text->GetText());
+        for (const engine::Image* bar : node->GetInChildren<engine::Image>())
+            return std::to_string(std::lround(100 * bar->fillAmount));
+    }
+    return std::nullopt;
 }
 
 std::string DescribeScreen() {

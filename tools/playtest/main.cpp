@@ -7,7 +7,6 @@
 
 #include <CLI/CLI.hpp>
 
-#include <fstream>
 #include <iostream>
 
 namespace playtest {
@@ -33,12 +32,7 @@ void Describe(CLI::App& commandLine, Options& options) {
 }
 
 std::vector<Step> ReadScenario(const std::string& path) {
-    if (path == "-")
-        return ParseScenario(std::cin);
-    std::ifstream file(path);
-    if (file.peek(); !file.is_open() || file.bad())
-        throw std::runtime_error("cannot read " + path);
-    return ParseScenario(file);
+    return path == "-" ? ParseScenario(std::cin) : ReadScenarioFile(path);
 }
 
 void Play(Options options) {

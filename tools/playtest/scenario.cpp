@@ -2,7 +2,8 @@
 
 #include <charconv>
 #include <cmath>
-#include <istream>
+#include <filesystem>
+#include <fstream>
 
 namespace playtest {
 namespace {
@@ -33,29 +34,38 @@ std::vector<std::string> SplitWords(const std::string& text, int line) {
     return words;
 }
 
-/// A `repeat` that awaits its `end`.
-struct Block {
-    int line;
-    int count;
-    std::vector<Step> steps;
-};
-
-Block OpenBlock(const Step& repeat) {
+int CountOf(const Step& repeat) {
     const std::optional<int> count =
         repeat.arguments.size() == 1 ? ParseInt(repeat.arguments[0]) : std::nullopt;
     if (!count || *count < 0)
         throw ScenarioError(repeat.line, "usage: repeat COUNT");
-    return {.line = repeat.line, .count = *count};
+    return *count;
 }
 
-void CloseBlock(std::vector<Block>& blocks, int line) {
+/// `blocks` are the steps that await their `end`, behind one that stands for the whole file.
+void CloseBlock(std::vector<Step>& blocks, int line) {
     if (blocks.size() == 1)
-        throw ScenarioError(line, "end without repeat");
-    const Block closed = std::move(blocks.back());
+        throw ScenarioError(line, "end without repeat or until");
+    const Step closed = std::move(blocks.back());
     blocks.pop_back();
-    std::vector<Step>& steps = blocks.back().steps;
-    for (int i = 0; i < closed.count; ++i)
-        steps.insert(steps.end(), closed.steps.begin(), closed.steps.end());
+    std::vector<Step>& steps = blocks.back().body;
+    if (closed.command == "until")
+        steps.push_back(closed);
+    else
+        for (int left = CountOf(closed); left > 0; --left)
+            steps.insert(steps.end(), closed.body.begin(), closed.body.end());
+}
+
+std::vector<Step> ReadIncluded(const Step& include, const std::filesystem::path& folder) {
+    if (include.arguments.size() != 1)
+        throw ScenarioError(include.line, "usage: include FILE");
+    try {
+        return ReadScenarioFile(folder / include.arguments[0]);
+    } catch (const ScenarioError& error) {
+        throw error.SeenFrom(include);
+    } catch (const std::runtime_error& error) {
+        throw ScenarioError(include.line, error.what());
+    }
 }
 
 } // namespace
@@ -71,24 +81,37 @@ float Step::NumberOr(std::size_t index, float fallback) const {
     return index < arguments.size() ? Number(index) : fallback;
 }
 
-std::vector<Step> ParseScenario(std::istream& text) {
-    std::vector<Block> blocks(1);
+ScenarioError ScenarioError::SeenFrom(const Step& include) const {
+    return {include.line, include.arguments[0] + ':' + std::to_string(line) + ": " + what()};
+}
+
+std::vector<Step> ParseScenario(std::istream& text, const std::string& folder) {
+    std::vector<Step> blocks(1);
     int line = 0;
     for (std::string lineText; std::getline(text, lineText);) {
         const std::vector<std::string> words = SplitWords(lineText, ++line);
         if (words.empty())
             continue;
-        const Step step{.line = line, .command = words[0], .arguments = {words.begin() + 1, words.end()}};
-        if (step.command == "repeat")
-            blocks.push_back(OpenBlock(step));
+        Step step{.line = line, .command = words[0], .arguments = {words.begin() + 1, words.end()}};
+        if (step.command == "include")
+            step.body = ReadIncluded(step, folder);
+        if (step.command == "repeat" || step.command == "until")
+            blocks.push_back(step);
         else if (step.command == "end")
             CloseBlock(blocks, line);
         else
-            blocks.back().steps.push_back(step);
+            blocks.back().body.push_back(step);
     }
     if (blocks.size() > 1)
-        throw ScenarioError(blocks.back().line, "repeat without end");
-    return blocks[0].steps;
+        throw ScenarioError(blocks.back().line, blocks.back().command + " without end");
+    return blocks[0].body;
+}
+
+std::vector<Step> ReadScenarioFile(const std::string& path) {
+    std::ifstream file(path);
+    if (file.peek(); !file.is_open() || file.bad())
+        throw std::runtime_error("cannot read " + path);
+    return ParseScenario(file, std::filesystem::path(path).parent_path());
 }
 
 std::optional<int> ParseInt(const std::string& word) {

@@ -10,7 +10,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <optional>
 
 namespace playtest {
 namespace {
@@ -56,7 +55,7 @@ void Session::Launch() {
     running = std::make_unique<RunningGame>(*platform, screenSize, whims);
     running->game->onAnalyticsEvent.Subscribe(
         *running, [this](const std::string& name, const game::AnalyticParams& params) {
-            untakenEvents.push_back(name);
+            untakenEvents.push_back({name, params});
             onEventLine.Raise(EventLine(name, params));
         });
     RunFrame();
@@ -71,15 +70,25 @@ void Session::Quit() {
 void Session::Kill() {
     RequireRunning();
     running.reset();
+    ReopenPlatform();
+    FailOnEscapedException();
+}
 
-    // The store is opened anew, so that only what reached the file lives on.
+void Session::SetLocale(const std::string& locale) {
+    if (running)
+        throw std::runtime_error("the locale can be set only while the game is not running");
+    options.locale = locale;
+    ReopenPlatform();
+}
+
+// The store is opened anew, so that only what reached the file lives on.
+void Session::ReopenPlatform() {
     options.startTime = platform->UtcNow();
     options.seed = platform->Generator().Next();
     const engine::Reachability reachability = platform->reachability;
     platform.reset();
     platform = std::make_unique<engine::SimulatedPlatform>(options);
     platform->reachability = reachability;
-    FailOnEscapedException();
 }
 
 void Session::RequireRunning() const {
@@ -129,11 +138,19 @@ bool Session::WaitUntil(const std::function<bool()>& condition, float maxSeconds
 }
 
 bool Session::TakeEvent(const std::string& name) {
-    const auto found = std::ranges::find(untakenEvents, name);
+    const auto found = std::ranges::find(untakenEvents, name, &SentEvent::name);
     if (found == untakenEvents.end())
         return false;
+    takenEvent = *found;
     untakenEvents.erase(untakenEvents.begin(), found + 1);
     return true;
+}
+
+std::optional<std::string> Session::ParamOfTakenEvent(const std::string& key) const {
+    for (const auto& [name, value] : takenEvent.params)
+        if (name == key)
+            return std::visit([](const auto& held) { return fmt::format("{}", held); }, value);
+    return std::nullopt;
 }
 
 void Session::FailOnEscapedException() const {

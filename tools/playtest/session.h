@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contracts/analytics.h"
 #include "engine/core/event.h"
 #include "engine/platform/simulated_platform.h"
 #include "playtest/hands.h"
@@ -7,6 +8,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace playtest {
 
@@ -29,6 +31,8 @@ public:
     void RequireRunning() const;
     engine::SimulatedPlatform& Platform() { return *platform; }
     Hands& GetHands();
+    /// Only while the game is not running.
+    void SetLocale(const std::string& locale);
     void Resize(engine::Vec2i size);
     /// While it is on, it plays every match. It stays on from one launch to the next.
     void SetAutopilot(bool on);
@@ -42,22 +46,31 @@ public:
     /// Uses up the analytics events so far, up to and including the first of that name. False, and nothing is
     /// used up, when there is none.
     bool TakeEvent(const std::string& name);
+    std::optional<std::string> ParamOfTakenEvent(const std::string& key) const;
 
     /// Each analytics event, as one line of JSON.
     engine::Event<const std::string&> onEventLine;
     /// For choices of the player's, which must not disturb the game's own dice.
     engine::RandomGenerator whims;
+    /// What the last `note` line found.
+    std::string noted;
 
 private:
     struct RunningGame;
+    struct SentEvent {
+        std::string name;
+        game::AnalyticParams params;
+    };
 
+    void ReopenPlatform();
     void FailOnEscapedException() const;
 
     engine::SimulatedPlatform::Options options;
     engine::Vec2i screenSize;
     int exceptionsBefore;
     bool isAutopilotOn = false;
-    std::deque<std::string> untakenEvents;
+    std::deque<SentEvent> untakenEvents;
+    SentEvent takenEvent;
     std::unique_ptr<engine::SimulatedPlatform> platform;
     std::unique_ptr<RunningGame> running;
 };
