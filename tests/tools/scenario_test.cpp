@@ -1,3 +1,4 @@
+#include "playtest/checks.h"
 #include "playtest/commands.h"
 #include "playtest/scenario.h"
 
@@ -31,7 +32,8 @@ TEST(Scenario, WritesOutNestedRepeatsWithTheirOwnLineNumbers) {
 
 TEST(Scenario, NamesTheLineOfAMistakeBeforeAnythingRuns) {
     for (const std::string mistake : {"tap \"OPEN", "end", "repeat 2", "repeat twice\nend", "tpa PLAY", "tap",
-                                      "see TWO WORDS", "wait 1 2", "wait 1s", "hold move 1"}) {
+                                      "see TWO WORDS", "wait 1 2", "wait 1s", "hold move 1", "until see A",
+                                      "until tap A\nend", "until pref coins\nend", "include missing.play"}) {
         try {
             for (const Step& step : Parse("see \"TWO WORDS\" 2.5\n" + mistake))
                 Check(step);
@@ -40,6 +42,14 @@ TEST(Scenario, NamesTheLineOfAMistakeBeforeAnythingRuns) {
             EXPECT_EQ(error.line, 2) << mistake;
         }
     }
+}
+
+TEST(Scenario, ComparesAReadingWithWhatIsExpected) {
+    for (const char* expected : {"12", ">9", "<13", "!1", "~2", "noted+2", ">noted", "!noted"})
+        EXPECT_TRUE(Matches("12", expected, "10")) << expected;
+    for (const char* expected : {"1", ">12", "<12", "!12", "~3", "noted", "noted-2", "<noted", "none"})
+        EXPECT_FALSE(Matches("12", expected, "10")) << expected;
+    EXPECT_FALSE(Matches("none", "<1", ""));
 }
 
 } // namespace

@@ -18,7 +18,8 @@ namespace {
 
 constexpr float patienceSeconds = 10;
 constexpr float optionalTapSeconds = 2;
-constexpr int mostRounds = 60;
+constexpr float optionalHoldSeconds = 0.1f;
+constexpr std::chrono::minutes longestLoop{30};
 
 void Require(bool condition, const std::string& problem) {
     if (!condition)
@@ -46,7 +47,8 @@ void Set(Session& session, const Step& step) {
 void Expect(Session& session, const Step& step) {
     const std::string& name = step.arguments[0];
     if (!Holds(session, step))
-        throw std::runtime_error(fmt::format("{} is {}, not {}{}", name, Reading(session, step.command, name), step.arguments[1],
+        throw std::runtime_error(fmt::format(
+            "{} is {}, not {}{}", name, Reading(session, step.command, name), step.arguments[1],
             step.arguments[1].find("noted") == name.npos ? "" : " (" + session.noted + " was noted)"));
 }
 
@@ -77,6 +79,14 @@ void Hold(Session& session, const Step& step) {
     Await(session, patienceSeconds, fmt::format("the {} stick", step.arguments[0]),
           [&] { return session.GetHands().Push(StickOf(step), direction); });
     session.RunFrame();
+}
+
+void HoldIfThere(Session& session, const Step& step) {
+    const auto pushed = [&] {
+        return session.GetHands().Push(StickOf(step), {step.Number(1), step.Number(2)});
+    };
+    if (session.WaitUntil(pushed, optionalHoldSeconds))
+        session.RunFrame();
 }
 
 void Release(Session& session, const Step& step) {
@@ -165,16 +175,20 @@ constexpr Command commands[] = {
     {"set", "KEY VALUE", "stores a preference before launch; a whole number as an integer", Set},
     {"pref", "KEY VALUE", "checks the store", Expect},
     {"param", "KEY VALUE", "checks a parameter of the last event waited for", Expect},
-    {"count", "PATH VALUE [SECONDS]", "waits for that many shown nodes; a/b is a b anywhere below an a", ExpectSoon},
-    {"read", "PATH VALUE [SECONDS]", "waits for the first of them to show that text, or that percentage", ExpectSoon},
+    {"count", "PATH VALUE [SECONDS]", "waits for that many shown nodes; a/b is a b anywhere below an a",
+     ExpectSoon},
+    {"read", "PATH VALUE [SECONDS]", "waits for the first of them to show that text, or that percentage",
+     ExpectSoon},
     {"note", "pref|param|count|read NAME", "remembers what that line would find", Note},
-    {"locale", "ll_CC", "changes the language and region of the device before launch", [](Session& s, const Step& step) { s.SetLocale(step.arguments[0]); }},
+    {"locale", "ll_CC", "changes the language and region of the device before launch",
+     [](Session& s, const Step& step) { s.SetLocale(step.arguments[0]); }},
     {"launch", "", "starts the game on the store", [](Session& s, const Step&) { s.Launch(); }},
     {"quit", "", "ends it in order", [](Session& s, const Step&) { s.Quit(); }},
     {"kill", "", "drops it with no notice", [](Session& s, const Step&) { s.Kill(); }},
     {"tap", "LABEL [SECONDS]", "presses the uncovered button with that text or node name", Tap},
     {"tap?", "LABEL [SECONDS]", "the same, but carries on if none comes within 2 s", TapIfThere},
     {"hold", "move|gun X Y", "pushes a stick, until it is released or goes away", Hold},
+    {"hold?", "move|gun X Y", "the same, but carries on if the stick is not there", HoldIfThere},
     {"release", "move|gun", "lets go of it", Release},
     {"autopilot", "on|off", "lets a middling player work the two sticks in every match",
      [](Session& s, const Step& step) { s.SetAutopilot(step.arguments[0] == "on"); }},
@@ -231,10 +245,14 @@ void RunBody(const Step& block, Session& session) {
 }
 
 void RunUntil(const Step& until, Session& session) {
-    for (int round = 0; !Holds(session, ConditionOf(until)); ++round) {
-        if (round == mostRounds)
-            throw ScenarioError(until.line, fmt::format("until: not so after {} rounds", mostRounds));
+    const auto start = session.Platform().UtcNow();
+    for (auto last = start; !Holds(session, ConditionOf(until));) {
+        if (last - start > longestLoop)
+            throw ScenarioError(until.line,
+                                fmt::format("until: not so after {} minutes of play", longestLoop.count()));
         RunBody(until, session);
+        if (const auto now = session.Platform().UtcNow(); std::exchange(last, now) == now)
+            throw ScenarioError(until.line, "until: no time passes in the loop");
     }
 }
 
@@ -277,9 +295,11 @@ std::string DescribeCommands() {
     for (const Command& command : commands)
         describe(fmt::format("{} {}", command.name, command.parameters), command.summary);
     describe("repeat COUNT ... end", "runs the lines between them that many times");
-    describe("until CHECK ... end", "runs them until a see, gone, event, pref, param, count or read line holds");
+    describe("until CHECK ... end",
+             "runs them until a see, gone, event, pref, param, count or read line holds");
     describe("include FILE", "runs the lines of a file, named from this one's folder");
-    return lines + "A VALUE to check may start with <, >, ! (other than) or ~ (holds). It may be \"none\" for what is\n"
+    return lines + "A VALUE to check may start with <, >, ! (other than) or ~ (holds). It may be \"none\" "
+                   "for what is\n"
                    "not there, or \"noted\" or \"noted+2\" for what was last noted.\n";
 }
 

@@ -34,8 +34,8 @@ public:
 };
 
 /// The steps in the order in which they run, with each `repeat N` ... `end` written out. Words with blanks go
-/// in double or single quotes, and a word that starts with # starts a comment. Included files are looked for in
-/// `folder`.
+/// in double or single quotes, and a word that starts with # starts a comment. Included files are looked for
+/// in `folder`.
 std::vector<Step> ParseScenario(std::istream& text, const std::string& folder = ".");
 std::vector<Step> ReadScenarioFile(const std::string& path);
 

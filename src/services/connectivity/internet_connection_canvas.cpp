@@ -22,7 +22,8 @@ void InternetConnectionCanvas::SetHaveConnection(bool value) {
         return;
     }
     haveConnection = value;
-    CanvasGroupHelper::OpenCG(cg, !value);
+    isCovering = !value;
+    CanvasGroupHelper::OpenCG(cg, isCovering);
 
     if (!value) {
         if (!firstLoad)
@@ -33,6 +34,15 @@ void InternetConnectionCanvas::SetHaveConnection(bool value) {
     Time::SetScale(lastTimeScale);
     if (std::exchange(firstLoad, false) && onInternetStart)
         onInternetStart();
+}
+
+// A pause that was in force can end behind the cover: the revive offer runs out. Time must then stand still
+// for now, and run when the connection is back.
+void InternetConnectionCanvas::LateUpdate() {
+    if (isCovering && Time::Scale() > 0) {
+        lastTimeScale = Time::Scale();
+        Time::SetScale(0);
+    }
 }
 
 Task<> InternetConnectionCanvas::Check(bool loop) {

@@ -28,6 +28,8 @@ public:
     bool HaveConnection() const { return haveConnection; }
     void SetHaveConnection(bool value);
 
+    void LateUpdate() override;
+
 private:
     Task<> Check(bool loop);
     Task<> RetryUntilConnected();
@@ -37,6 +39,7 @@ private:
     const InternetConnetction* internetChecker = nullptr;
     Action onInternetStart;
     bool haveConnection = false;
+    bool isCovering = false;
     bool firstLoad = true;
     float lastTimeScale = 1;
     int tryCount = 0;
