@@ -30,11 +30,12 @@ struct ScriptedAds : IAdMediationSdk {
     void Load(AdFormat format, const std::string&) override { ++loads[format]; }
     bool IsReady(AdFormat, const std::string&) const override { return isReady; }
     void Show(AdFormat format, const std::string&) override { ++shows[format]; }
-    void CreateBanner(const std::string&, Color) override {}
-    void SetBannerVisible(const std::string&, bool) override {}
+    void CreateBanner(const std::string&, Color) override { ++loads[Banner]; }
+    void SetBannerVisible(const std::string&, bool visible) override { isBannerVisible = visible; }
 
     AdSdkConfiguration configuration;
     bool isReady = true;
+    bool isBannerVisible = false;
     std::map<AdFormat, int> loads;
     std::map<AdFormat, int> shows;
 };
@@ -205,6 +206,26 @@ TEST_F(AdsTest, MissingAdIsReportedSparinglyAndCoversTheButton) {
     sdk.isReady = true;
     RunSeconds(3.1f);
     EXPECT_FALSE(engine::IsShown(cover));
+}
+
+TEST_F(AdsTest, BannerIsCreatedOnceAndEachShowingIsReportedOnce) {
+    StartScripted();
+    hub->ShowBanner(false);
+    EXPECT_EQ(sdk.loads[Banner], 0);
+    for (const bool visible : {true, true, false, true}) {
+        hub->ShowBanner(visible);
+        EXPECT_EQ(sdk.isBannerVisible, visible);
+    }
+    EXPECT_EQ(sdk.loads[Banner], 1);
+
+    sdk.EventsOf(Banner).loadFailed.Raise();
+    sdk.EventsOf(Banner).loaded.Raise();
+    sdk.EventsOf(Banner).clicked.Raise();
+    EXPECT_EQ(
+        events.Take(),
+        (Lines{"video_ads_started banner BANNER start 1", "video_ads_started banner BANNER start 1",
+               "video_ads_available banner BANNER not_available 1",
+               "video_ads_available banner BANNER success 1", "video_ads_watch banner BANNER clicked 1"}));
 }
 
 TEST_F(AdsTest, WithoutAdsRewardsAreGrantedAtOnce) {

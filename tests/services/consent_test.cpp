@@ -16,6 +16,7 @@ namespace game {
 namespace {
 
 using namespace Orvet;
+using test::Sees;
 
 class ConsentTest : public test::ServicesTest {
 protected:
@@ -29,11 +30,6 @@ protected:
 
     bool Finishes(float seconds = 1) {
         return RunUntil([this] { return isFinished; }, seconds);
-    }
-
-    static bool Sees(const std::string& text) {
-        return std::ranges::count(engine::inspection::VisibleTexts(), text,
-                                  &engine::inspection::VisibleText::text) > 0;
     }
 
     std::optional<ApplicationServices> services;

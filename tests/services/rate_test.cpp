@@ -1,3 +1,4 @@
+#include "scenes/services/pages.h"
 #include "scenes/services/service_builders.h"
 #include "services/rate/rate_manager.h"
 #include "services/rate/rate_ui_panel.h"
@@ -52,7 +53,7 @@ TEST_F(RateTest, WaitsForItsMomentIsPostponedByClosingAndEndsWithAnAnswer) {
     EXPECT_EQ(platform.openedLinks, Lines{});
 }
 
-TEST_F(RateTest, FromTheSettingsClosingIsSilentAndFiveStarsOpenTheStore) {
+TEST_F(RateTest, FromTheSettingsClosingIsSilentAndFiveStarsAreThankedFor) {
     // Opened while the closing animation of `Init` still runs, and then withdrawn by the queue.
     ASSERT_TRUE(OpensAfter(1h));
     popUps.InvokePopUpAction(PopupType::RateUs, PopUpAction::Skip);
@@ -67,8 +68,18 @@ TEST_F(RateTest, FromTheSettingsClosingIsSilentAndFiveStarsOpenTheStore) {
     Tap("star_5");
     Tap("rate");
     EXPECT_EQ(events.Take(), Lines{"rate_us click_in_lobby 5"});
-    EXPECT_EQ(platform.openedLinks,
-              Lines{"https://store.example.org/store/apps/details?id=org.example.cratertide"});
+    EXPECT_TRUE(test::Sees("THANK YOU!"));
+    Tap("thanks_close");
+    EXPECT_FALSE(test::Sees("THANK YOU!"));
+    EXPECT_EQ(platform.openedLinks, Lines{}) << "the game is in no store";
+}
+
+TEST_F(RateTest, WithARealHostFiveStarsOpenTheStore) {
+    auto& published = root.Add<RateManager>(RateManager::Settings{
+        .storeHost = "store.example.org", .packageId = "org.game", .openLink = OpenStorePage});
+    published.Init(events, progress, saved).onRate();
+    EXPECT_EQ(platform.openedLinks, Lines{"https://store.example.org/store/apps/details?id=org.game"});
+    EXPECT_FALSE(test::Sees("THANK YOU!"));
 }
 
 } // namespace

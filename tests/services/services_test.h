@@ -1,10 +1,9 @@
 #pragma once
 
 #include "contracts/analytics.h"
-#include "engine/platform/input.h"
 #include "engine/scene/node.h"
-#include "engine/ui/inspection.h"
 #include "support/engine_test.h"
+#include "support/tap.h"
 
 #include <fmt/core.h>
 
@@ -28,21 +27,15 @@ struct EventLines : game::IAnalytic {
 /// Presses buttons as a player would.
 class ServicesTest : public EngineTest {
 protected:
-    static std::optional<engine::Vec2> PressPointOf(const std::string& nodeName) {
-        for (const auto& button : engine::inspection::VisibleButtons())
-            if (button.nodeName == nodeName && button.pressPoint)
-                return button.pressPoint;
-        return std::nullopt;
+    static bool CanTap(const std::string& nodeName) {
+        return std::ranges::any_of(engine::inspection::VisibleButtons(), [&](const auto& button) {
+            return button.nodeName == nodeName && button.pressPoint;
+        });
     }
-
-    static bool CanTap(const std::string& nodeName) { return PressPointOf(nodeName).has_value(); }
 
     void Tap(const std::string& nodeName) {
         ASSERT_TRUE(RunUntil([&] { return CanTap(nodeName); }, 1)) << nodeName;
-        using engine::PointerEvent;
-        const engine::Vec2 point = *PressPointOf(nodeName);
-        for (const auto phase : {PointerEvent::Phase::Down, PointerEvent::Phase::Up})
-            engine::Input::Instance().Push(PointerEvent{.phase = phase, .position = point});
+        PressButton(nodeName);
         RunFrames(2);
     }
 

@@ -25,6 +25,8 @@ public:
     /// The master volume in decibels.
     float Volume() const { return volume; }
     void SetVolume(float decibels);
+    /// Silences the device and leaves the volume, which is the game's, as it is.
+    void SetMuted(bool value);
 
     /// Once a frame, from the engine. A source is first heard here, with the volume and place that the frame
     /// has left it.
@@ -48,6 +50,7 @@ private:
     std::vector<Playback> playbacks;
     std::map<std::string, double> clipLengths;
     float volume = 0;
+    bool muted = false;
 };
 
 } // namespace engine

@@ -97,6 +97,8 @@ void MainLoop::SetMinimised(bool minimised) {
     if (minimised == isMinimised)
         return;
     isMinimised = minimised;
+    // No frame runs meanwhile, so nothing else would end the music or a motor's drone.
+    AudioMixer::Instance().SetMuted(minimised);
     engine.SetPaused(minimised);
 }
 

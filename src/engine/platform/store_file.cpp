@@ -4,6 +4,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <climits>
 #include <filesystem>
 
 namespace engine {
@@ -65,7 +67,11 @@ public:
     }
 
     bool IsInt(int column) const { return sqlite3_column_type(statement, column) == SQLITE_INTEGER; }
-    int Int(int column) const { return sqlite3_column_int(statement, column); }
+    /// SQLite holds 64 bits; cutting them to 32 would turn a large number into a negative one.
+    int Int(int column) const {
+        return static_cast<int>(
+            std::clamp<sqlite3_int64>(sqlite3_column_int64(statement, column), INT_MIN, INT_MAX));
+    }
     std::string Text(int column) const {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
         return text ? std::string(text, sqlite3_column_bytes(statement, column)) : "";

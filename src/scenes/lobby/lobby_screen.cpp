@@ -19,6 +19,7 @@
 #include "scenes/motion.h"
 #include "scenes/world/league_backgrounds.h"
 #include "shell/localization/tr.h"
+#include "shell/ui/small_behaviours.h"
 
 namespace game {
 namespace {
@@ -144,6 +145,7 @@ UiNamePanel& BuildNamePanel(Node& header) {
                                                    .at = At(Anchor::TopLeft, {156, -44}, {380, 72}),
                                                    .characterLimit = LoadLobbySettings().nameLength,
                                                    .icon = "icons/pencil"});
+    field.GetNode().Add<InputFieldHelper>(field);
     return field.GetNode().Add<UiNamePanel>(field);
 }
 

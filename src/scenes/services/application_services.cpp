@@ -86,17 +86,18 @@ Orvet::UserConsentSettings LoadUserConsentSettings() {
                                                    .thaiFont = data["fonts"]["thaiFont"].Text(),
                                                    .hindiFontChankaya =
                                                        data["fonts"]["hindiFontChankaya"].Text()};
+    const auto buildWindow = [fonts](Node& parent) -> Orvet::GDPRWindowController& {
+        return BuildGdprWindow(parent, fonts);
+    };
     return {.cmpSettingsId = data["cmpSettingsId"].Text(),
             .termsLink = data["termsLink"].Text(),
             .privacyLink = data["privacyLink"].Text(),
             .companyName = data["companyName"].Text(),
             .companyLogo = data["companyLogo"].Text(),
             .mascotLogo = data.Has("mascotLogo") ? Picture(data["mascotLogo"].Text()) : Picture(),
-            .popupPrefab = [fonts](Node & parent) -> auto& {return BuildGdprWindow(parent, fonts);
-}
-, .supportedCountryCodes = data["supportedCountryCodes"].List(&Data::Text),
-  .steps = data["steps"].List(ReadStep)
-}; // namespace game
+            .popupPrefab = buildWindow,
+            .supportedCountryCodes = data["supportedCountryCodes"].List(&Data::Text),
+            .steps = data["steps"].List(ReadStep)};
 }
 
 Orvet::UserConsentLocalization LoadUserConsentLocalization() {

@@ -8,4 +8,8 @@ namespace game {
 /// can be read where there is no browser. Any other link goes to the browser.
 void OpenLinkOrPage(const std::string& link);
 
+/// Opens the game's page in the store. A host under the reserved domain `.invalid` stands for no store at
+/// all: the player is then thanked and told so, instead of being sent to a page that cannot exist.
+void OpenStorePage(const std::string& link);
+
 } // namespace game

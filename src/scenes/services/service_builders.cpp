@@ -6,6 +6,7 @@
 #include "engine/ui/kit.h"
 #include "scenes/motion.h"
 #include "scenes/services/application_services.h"
+#include "scenes/services/pages.h"
 #include "services/ads/ad_mediation_manager.h"
 #include "services/ads/button_internet_checker.h"
 #include "services/connectivity/internet_connection_canvas.h"
@@ -104,7 +105,8 @@ RateManager& BuildRateManager(Node& parent) {
             .openInterval = std::chrono::seconds{data["openInterval"].Int()},
             .sessionTimeInterval = std::chrono::seconds{data["sessionTimeInterval"].Int()},
             .storeHost = data["storeHost"].Text(),
-            .packageId = data["packageId"].Text()});
+            .packageId = data["packageId"].Text(),
+            .openLink = OpenStorePage});
 }
 
 RateUiPanel& BuildRatePanel(Node& parent) {

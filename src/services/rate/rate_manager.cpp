@@ -61,7 +61,7 @@ void RateManager::OnRate() {
     const std::string page =
         fmt::format("https://{}/store/apps/details?id={}", settings.storeHost, settings.packageId);
     Log::Info("Opening {}", page);
-    engine::Platform::Instance().OpenLink(page);
+    settings.openLink(page);
 }
 
 void RateManager::OnRefuse() {

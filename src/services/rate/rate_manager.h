@@ -20,6 +20,8 @@ public:
         std::chrono::seconds sessionTimeInterval{300};
         std::string storeHost;
         std::string packageId;
+        /// Is given the link to the game's page in the store.
+        std::function<void(const std::string& link)> openLink;
     };
 
     explicit RateManager(Settings settings) : settings(std::move(settings)) {}
