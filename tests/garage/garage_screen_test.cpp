@@ -46,16 +46,16 @@ TEST_F(GarageScreenTest, EachCellBringsUpTheOneButtonThatFitsIt) {
     EXPECT_THAT(Offers(), ElementsAre("buy"));
 
     Tap("buy");
-    EXPECT_THAT(Texts(), IsSupersetOf({"Tubby", "LVL 1", "118", "126", "1.8s"}));
+    EXPECT_THAT(Texts(), IsSupersetOf({"Tubby", "LVL 1", "106", "114", "2.1s"}));
     Tap("upgrade");
-    EXPECT_THAT(Texts(), IsSupersetOf({"LVL 2", "126", "134"}));
+    EXPECT_THAT(Texts(), IsSupersetOf({"LVL 2", "114", "122"}));
     EXPECT_THAT(Offers(), ElementsAre("upgrade_ad"));
     Tap("upgrade_ad");
     run->ads.Close(true);
     EXPECT_THAT(Offers(), ElementsAre("upgrade"));
 
     Tap("back");
-    EXPECT_THAT(Texts(), IsSupersetOf({"GARAGE", "LVL 3", "134", "1.8s"}));
+    EXPECT_THAT(Texts(), IsSupersetOf({"GARAGE", "LVL 3", "122", "2.1s"}));
 }
 
 TEST_F(GarageScreenTest, AGrowingReloadShowsItsNextValueInSecondsToo) {

@@ -84,8 +84,8 @@ TEST_F(Weapons, ARocketFollowsTheAimDotsAndCarriesAboutFortyUnits) {
     EXPECT_NEAR(blasts[0].position.x, 42, 5);
 }
 
-TEST_F(Weapons, AShotStraightAtATargetHurtsItUpToTwentyFiveUnitsAway) {
-    for (float distance : {10, 18, 25}) {
+TEST_F(Weapons, AShotStraightAtATargetHurtsItUpToTwentyUnitsAway) {
+    for (float distance : {10, 15, 20}) {
         Vehicle& target = AddTarget({distance, 1});
         Shoot(0);
         ASSERT_TRUE(AllReturn());

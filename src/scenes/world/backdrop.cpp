@@ -16,9 +16,31 @@ constexpr float layerPixelsPerUnit = 40;
 /// The camera's height above the water at which the layers stand where the data puts them.
 constexpr float restingAltitude = 14;
 /// Climbing moves the scenery less than driving does, which keeps the horizon in view on the highest islands.
-constexpr float verticalParallax = 0.5f;
+constexpr float verticalParallax = 0.3f;
 /// Hides the rounding between a layer and its skirt.
 constexpr float skirtOverlap = 0.1f;
+
+/// One row of the open sea's waves, which fill the view from the far land's shore to the level's own water.
+struct SeaRow {
+    /// Its share of the way down from the shore to that water.
+    float nearness;
+    float waveHeight;
+    float parallax;
+    float speed;
+    /// How far its colour has faded into the sky's.
+    float haze;
+};
+
+constexpr SeaRow seaRows[] = {
+    {.nearness = 0, .waveHeight = 0.35f, .parallax = 0.28f, .speed = 0.2f, .haze = 0.5f},
+    {.nearness = 0.08f, .waveHeight = 0.5f, .parallax = 0.38f, .speed = -0.3f, .haze = 0.38f},
+    {.nearness = 0.2f, .waveHeight = 0.65f, .parallax = 0.5f, .speed = 0.45f, .haze = 0.27f},
+    {.nearness = 0.4f, .waveHeight = 0.8f, .parallax = 0.65f, .speed = -0.55f, .haze = 0.18f},
+    {.nearness = 0.68f, .waveHeight = 0.9f, .parallax = 0.82f, .speed = 0.7f, .haze = 0.1f}};
+/// Rows spread no further than this, so that several stay in view from the highest island.
+constexpr float greatestSeaSpread = 12;
+/// Each row darkens by this much toward the next.
+constexpr float troughShade = 0.22f;
 
 /// Clouds wrap round in a field wider than any view, so that none is seen to jump.
 constexpr Rect cloudField{{-56, 3}, {56, 14}};
@@ -52,8 +74,8 @@ struct Backdrop::View {
     Rect Band(float bottom, float top) const { return {{area.min.x, bottom}, {area.max.x, top}}; }
 };
 
-Backdrop::Backdrop(Scenery scenery, const Node& water)
-    : Drawable({sorting::sky}), scenery(std::move(scenery)), water(water) {}
+Backdrop::Backdrop(const World& world, const Node& water)
+    : Drawable({sorting::sky}), scenery(world.scenery), seaColors(world.water), water(water) {}
 
 void Backdrop::Draw(Painter& painter) const {
     const Rect visible = ViewFrom(GetNode());
@@ -70,6 +92,7 @@ void Backdrop::Draw(Painter& painter) const {
     painter.DrawPicture(sun.picture, Rect::Around(sun.position, {sun.size, sun.size}));
     DrawClouds(painter, view);
     DrawLand(painter, view);
+    DrawSea(painter, view);
     DrawMotes(painter, view, false);
 }
 
@@ -108,9 +131,27 @@ void Backdrop::DrawLand(Painter& painter, const View& view) const {
         const float base = view.BaseOf(layer);
         const float top = base + layer.picture.Size().y / layerPixelsPerUnit;
         // A skirt ends where the next layer is certain to cover it.
-        const float hem = i + 1 < layers.size() ? view.BaseOf(layers[i + 1]) : view.area.min.y;
+        const float hem = i + 1 < layers.size() ? view.BaseOf(layers[i + 1]) : base;
         DrawStrip(painter, layer.picture, view.Band(base, top), view.Shift(layer.parallax).x);
         DrawGradient(painter, view.Band(hem, base + skirtOverlap), layer.skirt, layer.skirt);
+    }
+}
+
+void Backdrop::DrawSea(Painter& painter, const View& view) const {
+    const float shore = view.BaseOf(scenery.layers.back());
+    const float altitude = view.travel.y + restingAltitude;
+    const float spread = std::clamp(shore + altitude, 0.f, greatestSeaSpread);
+    const auto footOf = [&](const SeaRow& row) { return shore - row.nearness * spread; };
+    for (std::size_t i = 0; i < std::size(seaRows); ++i) {
+        const SeaRow& row = seaRows[i];
+        const float foot = footOf(row);
+        const float hem = i + 1 < std::size(seaRows) ? footOf(seaRows[i + 1]) : view.area.min.y;
+        const Color body = Lerp(seaColors.shallow, scenery.sky.back(), row.haze);
+        const Rect crests = view.Band(foot, foot + row.waveHeight);
+        const float origin = view.Shift(row.parallax).x + view.time * row.speed;
+        DrawStrip(painter, wave, crests, origin, body);
+        DrawStrip(painter, foam, crests, origin, Lerp(body, seaColors.foam, 1 - row.haze));
+        DrawGradient(painter, view.Band(hem, foot + skirtOverlap), body, Lerp(body, seaColors.deep, troughShade));
     }
 }
 

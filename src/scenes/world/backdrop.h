@@ -5,13 +5,13 @@
 
 namespace game {
 
-/// The sky, the sun, the clouds, the far land and whatever drifts through the air. It fills the camera's view
+/// The sky, the sun, the clouds, the far land, the open sea and whatever drifts through the air. It fills the camera's view
 /// wherever that is, and looks the same at any zoom. The picture follows from the time and the camera alone,
 /// so a game that is not drawn pays nothing for it.
 class Backdrop : public engine::Drawable {
 public:
     /// The horizon sinks as the camera climbs above `water`.
-    Backdrop(Scenery scenery, const Node& water);
+    Backdrop(const World& world, const Node& water);
 
     void Draw(engine::Painter& painter) const override;
 
@@ -21,10 +21,14 @@ private:
     void DrawSky(engine::Painter& painter, const View& view) const;
     void DrawClouds(engine::Painter& painter, const View& view) const;
     void DrawLand(engine::Painter& painter, const View& view) const;
+    void DrawSea(engine::Painter& painter, const View& view) const;
     void DrawMotes(engine::Painter& painter, const View& view, bool beyondLand) const;
 
     Scenery scenery;
+    WaterColors seaColors;
     const Node& water;
+    Picture wave = "worlds/shared/wave";
+    Picture foam = "worlds/shared/foam";
 };
 
 } // namespace game

@@ -51,7 +51,7 @@ void BuildPedestal(Node& parent, const World& world) {
 
 void BuildLeagueBackground(Node& root, const World& world) {
     Node& water = BuildWater(root, world.water, waterLevel).SetLocalScale(waterScale);
-    root.AddChild("backdrop").Add<Backdrop>(world.scenery, water);
+    root.AddChild("backdrop").Add<Backdrop>(world, water);
     root.AddChild("halo")
         .SetLocalPosition(lobbyStand + haloOffset)
         .Add<engine::SpriteRenderer>("worlds/shared/halo", engine::Sorting{sorting::farScenery});

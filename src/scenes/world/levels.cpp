@@ -83,7 +83,7 @@ Level& BuildLevel(Node& root, const LevelFile& file) {
     const World& world = file.world;
     Node& water = BuildWater(root, world.water, file.waterLevel);
     AddWaterCollider(water);
-    root.AddChild("backdrop").Add<Backdrop>(world.scenery, water);
+    root.AddChild("backdrop").Add<Backdrop>(world, water);
     if (file.bounds)
         BuildDangerZones(root, *file.bounds);
 
