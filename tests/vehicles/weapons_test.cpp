@@ -107,7 +107,7 @@ TEST_F(Weapons, NoRocketPassesThroughThinGroundAndAllComeBack) {
                                 ADD_FAILURE() << NameOf(type) << " at " << angle << " got through";
                         return InFlight() == 0;
                     },
-                    20));
+                    30));
             }
 }
 

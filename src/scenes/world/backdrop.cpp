@@ -151,7 +151,8 @@ void Backdrop::DrawSea(Painter& painter, const View& view) const {
         const float origin = view.Shift(row.parallax).x + view.time * row.speed;
         DrawStrip(painter, wave, crests, origin, body);
         DrawStrip(painter, foam, crests, origin, Lerp(body, seaColors.foam, 1 - row.haze));
-        DrawGradient(painter, view.Band(hem, foot + skirtOverlap), body, Lerp(body, seaColors.deep, troughShade));
+        DrawGradient(painter, view.Band(hem, foot + skirtOverlap), body,
+                     Lerp(body, seaColors.deep, troughShade));
     }
 }
 

@@ -5,9 +5,9 @@
 
 namespace game {
 
-/// The sky, the sun, the clouds, the far land, the open sea and whatever drifts through the air. It fills the camera's view
-/// wherever that is, and looks the same at any zoom. The picture follows from the time and the camera alone,
-/// so a game that is not drawn pays nothing for it.
+/// The sky, the sun, the clouds, the far land, the open sea and whatever drifts through the air. It fills the
+/// camera's view wherever that is, and looks the same at any zoom. The picture follows from the time and the
+/// camera alone, so a game that is not drawn pays nothing for it.
 class Backdrop : public engine::Drawable {
 public:
     /// The horizon sinks as the camera climbs above `water`.
