@@ -61,6 +61,7 @@ public:
     void UnLoadLevel();
     void Update() override;
 
+    bool IsLevelLoaded() const { return static_cast<bool>(level); }
     bool IsListening() const { return isListening; }
     bool MatchIsStarted() const { return matchIsStarted; }
 

@@ -84,6 +84,7 @@ void UiManager::ShowLoadingScreen(bool val) {
     engine::FadeTo(group, 0, loadingFadeTime).OnComplete([&group] {
         CanvasGroupHelper::OpenCG(group, false);
         group.GetNode().SetActive(false);
+        Log::Info("The loading screen is gone");
     });
 }
 
