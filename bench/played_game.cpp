@@ -43,7 +43,7 @@ PlayedGame::PlayedGame(int cups, engine::Vec2i screenSize)
     engine::OpenLogIn(folder.Path());
     StoreReturningPlayer(session.Platform().Store(), cups);
     session.Launch();
-    //AUTO playtest::Run({.command = "autopilot", .arguments = {"on"}}, session);
+    playtest::Run({.command = "autopilot", .arguments = {"on"}}, session);
     ReturnToLobby();
     field = engine::SceneRoot().GetInChildren<game::FieldManager>().at(0);
 }

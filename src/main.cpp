@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/desktop_platform.h"
+#include "engine/platform/fatal_error.h"
 #include "engine/platform/main_loop.h"
 #include "engine/platform/screen_size.h"
 #include "scenes/game.h"
@@ -62,7 +63,7 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& error) {
         std::cerr << programName << ": " << error.what() << "; see --help\n";
     } catch (const std::exception& error) {
-        std::cerr << programName << ": " << error.what() << '\n';
+        engine::ReportFatalError(programName, error.what());
     }
     return EXIT_FAILURE;
 }

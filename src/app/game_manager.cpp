@@ -1,6 +1,7 @@
 #include "app/game_manager.h"
 
 #include "app/screens/ui_manager.h"
+#include "engine/core/start_up_watch.h"
 #include "engine/core/tween_runner.h"
 #include "engine/engine.h"
 #include "garage/leagues/league_manager.h"
@@ -75,6 +76,7 @@ Task<> GameManager::OnDataLoaded() {
     scene.internetConnectionCanvas.StartCheck();
     managers->saveContainer.Execute(*scene.upgradeTreeContainer.upgradeTreeManager,
                                     scene.footBallLauncherManager);
+    engine::StartUpWatch::Finish();
 }
 
 Task<bool> GameManager::StartTutorialLevel() {

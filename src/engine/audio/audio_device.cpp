@@ -1,5 +1,6 @@
 #include "engine/audio/audio_device.h"
 
+#include "engine/audio/wav_file.h"
 #include "engine/core/data.h"
 #include "engine/core/log.h"
 
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <map>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -21,13 +23,18 @@ constexpr float glide = 1 / (0.005f * sampleRate);
 constexpr int glideOutMilliseconds = 60;
 constexpr float limiterCeiling = 0.95f;
 constexpr float limiterRecovery = 1 / (0.2f * sampleRate);
+/// A loop that lasts longer is music, and is played from the disk: a minute of it would take 20 MiB.
+constexpr double longestLoadedLoop = 10;
 
-std::string ClipPath(const std::string& clip) {
-    return AssetPath("sounds/" + clip + ".wav");
+std::string ClipFile(const std::string& clip) {
+    return "sounds/" + clip + ".wav";
 }
 
-[[noreturn]] void ThrowUnreadable(const std::string& clip) {
-    throw AssetError(fmt::format("sounds/{}.wav: {}", clip, SDL_GetError()));
+std::optional<WavFile> OpenIfMusic(const std::string& clip) {
+    WavFile file(ClipFile(clip));
+    if (file.Seconds() > longestLoadedLoop && file.IsStereo16Bit(sampleRate))
+        return file;
+    return std::nullopt;
 }
 
 /// The game sets the target; the audio thread follows it.
@@ -68,20 +75,26 @@ struct Limiter {
 struct AudioDevice::State {
     struct Channel {
         Fader fader;
+        /// Takes the place of the silence that the mixer plays on this channel.
+        std::optional<WavFile> music;
         std::uint32_t serial = 0;
     };
 
     Mix_Chunk* Chunk(const std::string& clip) {
         Mix_Chunk*& chunk = chunks[clip];
         if (!chunk)
-            chunk = Mix_LoadWAV(ClipPath(clip).c_str());
+            chunk = Mix_LoadWAV(AssetPath(ClipFile(clip)).c_str());
         if (!chunk)
-            ThrowUnreadable(clip);
+            throw AssetError(fmt::format("{}: {}", ClipFile(clip), SDL_GetError()));
         return chunk;
     }
 
-    static void FadeChannel(int, void* stream, int bytes, void* fader) {
-        static_cast<Fader*>(fader)->Apply(static_cast<float*>(stream), bytes / sizeof(float));
+    static void FillChannel(int, void* stream, int bytes, void* self) {
+        Channel& channel = *static_cast<Channel*>(self);
+        const std::span samples(static_cast<float*>(stream), bytes / sizeof(float));
+        if (channel.music)
+            channel.music->ReadRound(samples);
+        channel.fader.Apply(samples.data(), samples.size());
     }
 
     static void FinishMix(void* self, Uint8* stream, int bytes) {
@@ -92,6 +105,8 @@ struct AudioDevice::State {
     }
 
     std::map<std::string, Mix_Chunk*> chunks;
+    std::array<Uint8, 2 * bufferFrames * sizeof(float)> zeros{};
+    Mix_Chunk silence{.abuf = zeros.data(), .alen = sizeof zeros, .volume = MIX_MAX_VOLUME};
     std::array<Channel, channelCount> channels;
     Fader master;
     Limiter limiter;
@@ -122,17 +137,19 @@ AudioDevice::~AudioDevice() {
 }
 
 Voice AudioDevice::Start(const std::string& clip, bool loop, StereoGain gain) {
-    Mix_Chunk* chunk = state->Chunk(clip);
+    std::optional<WavFile> music = loop ? OpenIfMusic(clip) : std::nullopt;
+    Mix_Chunk* chunk = music ? &state->silence : state->Chunk(clip);
     const int index = Mix_GroupAvailable(-1);
     if (index < 0)
         return {};
 
-    // The mixer drops a channel's effects when it ends, so the audio thread has let go of this fader.
+    // The mixer drops a channel's effects when it ends, so the audio thread has let go of this one.
     State::Channel& channel = state->channels[index];
+    channel.music = std::move(music);
     channel.fader.SetTarget(gain);
     channel.fader.current = loop ? StereoGain{} : gain;
     Mix_ExpireChannel(index, -1);
-    Mix_RegisterEffect(index, &State::FadeChannel, nullptr, &channel.fader);
+    Mix_RegisterEffect(index, &State::FillChannel, nullptr, &channel);
     Mix_PlayChannel(index, chunk, loop ? -1 : 0);
     return {index, ++channel.serial};
 }
@@ -153,18 +170,17 @@ void AudioDevice::SetMasterGain(float gain) {
     state->master.SetTarget({gain, gain});
 }
 
+void AudioDevice::SetPaused(bool paused) {
+    constexpr int allChannels = -1;
+    (paused ? Mix_Pause : Mix_Resume)(allChannels);
+}
+
 bool AudioDevice::IsCurrent(Voice voice) const {
     return voice.channel >= 0 && state->channels[voice.channel].serial == voice.serial;
 }
 
 double ReadClipLength(const std::string& clip) {
-    SDL_AudioSpec format;
-    Uint8* samples = nullptr;
-    Uint32 bytes = 0;
-    if (!SDL_LoadWAV(ClipPath(clip).c_str(), &format, &samples, &bytes))
-        ThrowUnreadable(clip);
-    SDL_FreeWAV(samples);
-    return 8.0 * bytes / (SDL_AUDIO_BITSIZE(format.format) * format.channels * format.freq);
+    return WavFile(ClipFile(clip)).Seconds();
 }
 
 } // namespace engine

@@ -28,6 +28,7 @@ public:
     void SetGain(Voice voice, StereoGain gain);
     void Stop(Voice voice);
     void SetMasterGain(float gain);
+    void SetPaused(bool paused);
 
 private:
     struct State;

@@ -27,6 +27,11 @@ void AudioMixer::SetMuted(bool value) {
     SetVolume(volume);
 }
 
+void AudioMixer::SetPaused(bool paused) {
+    if (device)
+        device->SetPaused(paused);
+}
+
 void AudioMixer::Update() {
     std::erase_if(playbacks, [&](const Playback& playback) {
         const bool isOver = !playback.source || !playback.source->IsPlaying();

@@ -28,6 +28,9 @@ public:
     /// Silences the device and leaves the volume, which is the game's, as it is.
     void SetMuted(bool value);
 
+    /// Holds every sound where it is.
+    void SetPaused(bool paused);
+
     /// Once a frame, from the engine. A source is first heard here, with the volume and place that the frame
     /// has left it.
     void Update();

@@ -1,5 +1,7 @@
 #include "engine/core/log.h"
 
+#include "engine/core/start_up_watch.h"
+
 #include <spdlog/logger.h>
 #include <spdlog/sinks/rotating_file_sink.h>
 
@@ -54,6 +56,7 @@ void Write(Level level, std::string_view message) {
 
 void EscapedException(const char* source, const std::exception& error) {
     ++escapedExceptions;
+    StartUpWatch::NoteEscaped(error);
     Error("Exception in {}: {}", Readable(source), error.what());
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/audio/audio_mixer.h"
 #include "engine/core/data.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/engine.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/muted_stderr.h"
@@ -22,6 +24,24 @@ constexpr int iconPixels = 128;
 /// A signal does not wake every video driver, so the sleep while minimised has an end.
 constexpr int minimisedNapMilliseconds = 250;
 
+/// How well the game has kept up on this machine, for the log.
+struct PictureTally {
+    void Count(double seconds) {
+        ++pictures;
+        slowPictures += seconds > 2 * Time::step;
+        slowest = std::max(slowest, seconds);
+    }
+
+    void Report() const {
+        Log::Info("Showed {} pictures; {} took over two frames, the slowest {:.0f} ms", pictures, slowPictures,
+                  slowest * 1000);
+    }
+
+    int pictures = 0;
+    int slowPictures = 0;
+    double slowest = 0;
+};
+
 /// While it is on, an input method may swallow the keys that drive.
 void OfferKeyboard(bool isWanted) {
     if (isWanted && !SDL_IsTextInputActive())
@@ -40,6 +60,7 @@ MainLoop::MainLoop(Engine& engine, GlWindow& window) : engine(engine), window(wi
 
 void MainLoop::Run() {
     FramePacer pacer;
+    PictureTally tally;
     Clock::time_point lastPicture = Clock::now();
     Clock::time_point nextPicture = lastPicture;
 
@@ -53,11 +74,13 @@ void MainLoop::Run() {
         const Clock::time_point now = Clock::now();
         for (int frames = pacer.FramesFor(Seconds(now - lastPicture).count()); frames > 0; --frames)
             engine.RunFrame();
+        startUp.Check();
         lastPicture = now;
         OfferKeyboard(Input::Instance().wantsTextInput);
 
         renderer.DrawFrame();
         window.Swap();
+        tally.Count(Seconds(Clock::now() - now).count());
 
         // Where the swap waits for a 60 Hz display, the deadline has passed and there is nothing to sleep.
         const auto period =
@@ -65,6 +88,7 @@ void MainLoop::Run() {
         nextPicture = std::max(nextPicture + period, Clock::now());
         std::this_thread::sleep_until(nextPicture);
     }
+    tally.Report();
     engine.Quit();
 }
 
@@ -98,7 +122,7 @@ void MainLoop::SetMinimised(bool minimised) {
         return;
     isMinimised = minimised;
     // No frame runs meanwhile, so nothing else would end the music or a motor's drone.
-    AudioMixer::Instance().SetMuted(minimised);
+    AudioMixer::Instance().SetPaused(minimised);
     engine.SetPaused(minimised);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/start_up_watch.h"
 #include "engine/platform/sdl_input.h"
 #include "engine/render/gl_window.h"
 #include "engine/render/renderer.h"
@@ -15,7 +16,8 @@ class MainLoop {
 public:
     MainLoop(Engine& engine, GlWindow& window);
 
-    /// Returns when the window is closed or the process is asked to end, after the engine's `Quit`.
+    /// Returns when the window is closed or the process is asked to end, after the engine's `Quit`. Throws
+    /// when the game cannot start.
     void Run();
 
 private:
@@ -26,6 +28,7 @@ private:
 
     Engine& engine;
     GlWindow& window;
+    StartUpWatch startUp;
     Renderer renderer;
     WindowMetrics metrics;
     bool isMinimised = false;

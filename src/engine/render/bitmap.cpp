@@ -14,6 +14,10 @@ namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
+std::string FileOf(Picture picture) {
+    return "art/" + picture.Key() + ".svg";
+}
+
 /// SDL's own scaling keeps the proportions and leaves a part of a pixel blank, which would show as a seam
 /// where a picture repeats. So the root element is given the size instead; its last attributes win.
 std::string Resized(std::string svg, Vec2 naturalSize, Vec2i size) {
@@ -52,7 +56,7 @@ Bitmap Bitmap::Cut(const PixelBox& box) const {
 }
 
 Bitmap Rasterise(Picture picture, Vec2i size) {
-    const std::string file = "art/" + picture.Key() + ".svg";
+    const std::string file = FileOf(picture);
     const std::string svg = Resized(ReadAsset(file), picture.Size(), size);
     const Surface surface(
         IMG_LoadTyped_RW(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())), SDL_TRUE, "SVG"),
@@ -65,6 +69,14 @@ Bitmap Rasterise(Picture picture, Vec2i size) {
     SDL_PremultiplyAlpha(size.x, size.y, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch,
                          SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), size.x * sizeof(Pixel));
     return bitmap;
+}
+
+std::optional<int> FixedRasterSide(Picture picture) {
+    constexpr std::string_view attribute = R"(data-raster=")";
+    const std::string svg = ReadAsset(FileOf(picture));
+    const std::size_t at = svg.find(attribute);
+    const int side = at == svg.npos ? 0 : std::atoi(&svg[at + attribute.size()]);
+    return side > 0 ? std::optional(side) : std::nullopt;
 }
 
 void SavePng(const Bitmap& bitmap, const std::string& path) {

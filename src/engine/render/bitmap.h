@@ -4,6 +4,7 @@
 #include "engine/render/picture.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -53,6 +54,9 @@ struct Bitmap {
 
 /// Draws a picture so that it fills exactly `size`. Throws an `AssetError` when its file is malformed.
 Bitmap Rasterise(Picture picture, Vec2i size);
+/// A soft picture, such as a glow, looks the same at any size. Its SVG element says with `data-raster="128"`
+/// how many pixels along the longer side are enough.
+std::optional<int> FixedRasterSide(Picture picture);
 
 void SavePng(const Bitmap& bitmap, const std::string& path);
 

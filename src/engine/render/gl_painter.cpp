@@ -1,6 +1,7 @@
 #include "engine/render/gl_painter.h"
 
 #include "engine/render/bounds.h"
+#include "engine/render/corner_tile.h"
 #include "engine/render/texture.h"
 
 #include <glm/common.hpp>
@@ -13,6 +14,8 @@ namespace {
 /// From this share of the screen on, doing without blending or a texture saves more than a draw call costs.
 constexpr float largeShare = 0.1f;
 constexpr int mostCornerPoints = 32;
+/// A corner tile has an even edge only where both axes are stretched about alike.
+constexpr float mostTileDistortion = 1.25f;
 
 Vec2 PointIn(const Rect& box, Vec2 share) {
     return box.min + box.Size() * share;
@@ -26,9 +29,9 @@ bool IsUpright(const Transform& transform) {
     return transform.xAxis.y == 0 && transform.yAxis.x == 0;
 }
 
-/// Enough to keep each chord within a seventh of a pixel of its arc.
+/// Enough to keep each chord within a quarter of a pixel of its arc.
 int CornerPointsFor(float radiusInPixels) {
-    return std::min(1 + static_cast<int>(std::ceil(1.5f * std::sqrt(radiusInPixels))), mostCornerPoints);
+    return std::min(1 + static_cast<int>(std::ceil(1.1f * std::sqrt(radiusInPixels))), mostCornerPoints);
 }
 
 /// What the vertices of one draw have in common.
@@ -116,13 +119,19 @@ void GlPainter::DrawRoundedBox(const Rect& box, float radius, Color color, float
     const Vec2 stretch = StretchOf(transform);
     const Vec2 halfPixel = 0.5f / stretch;
     radius = std::clamp(radius, 0.f, halfSide);
-    const int points = CornerPointsFor(radius * std::max(stretch.x, stretch.y));
+    const auto [leastStretch, mostStretch] = std::minmax(stretch.x, stretch.y);
+    const BatchState outlineState = StateFor(textures.White(), box, false);
+    if (outlineState.texture && mostStretch < leastStretch * mostTileDistortion)
+        if (const auto tile = CornerTile::For(radius * mostStretch, isHollow ? borderWidth * mostStretch : 0))
+            return AddTiledBox(*tile, box, radius, isHollow, Faded(color));
+
+    const int points = CornerPointsFor(radius * mostStretch);
 
     // What is thinner than a pixel is drawn a pixel wide, and fainter.
     const Vec2 thickness = (isHollow ? Vec2(borderWidth) : size) * stretch;
     const Pixel solid = Faded(color.WithAlpha(color.a * Clamp01(std::min(thickness.x, thickness.y))));
 
-    batch.SetState(StateFor(textures.White(), box, false));
+    batch.SetState(outlineState);
     const std::uint32_t fringe = AddRing(box, radius, -halfPixel, points, {});
     const std::uint32_t edge = AddRing(box, radius, halfPixel, points, solid);
     JoinRings(fringe, edge, points);
@@ -199,6 +208,32 @@ void GlPainter::AddMesh(Picture picture, Vec2 fullSize, PictureUse use, std::spa
                    Faded(vertex.color)});
     for (const std::uint32_t index : indices)
         batch.AddIndex(first + index - *lowest);
+}
+
+void GlPainter::AddTiledBox(const CornerTile& tile, const Rect& box, float radius, bool isHollow, Pixel color) {
+    const Region& region = textures.OfCoverage(tile.Key(), [&tile] { return tile.Rasterise(); });
+    batch.SetState({region.texture});
+
+    // A grid of four by four points, from the tile's last texel to its first, and back.
+    constexpr int side = 4;
+    const Rect core = box.Grown(-radius);
+    const Rect rim = core.Grown(radius * tile.Reach());
+    const Vec2 firstTexel = PointIn(region.uv, Vec2(0.5f / tile.Side()));
+    const Vec2 lastTexel = PointIn(region.uv, Vec2(1 - 0.5f / tile.Side()));
+    const Vec2 stops[side] = {rim.min, core.min, core.max, rim.max};
+    const Vec2 uvs[side] = {lastTexel, firstTexel, firstTexel, lastTexel};
+
+    const std::uint32_t first = batch.NextIndex();
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            batch.Add({transform.Apply({stops[x].x, stops[y].y}), {uvs[x].x, uvs[y].y}, color});
+    for (int y = 0; y + 1 < side; ++y)
+        for (int x = 0; x + 1 < side; ++x) {
+            const bool isHole = isHollow && x == 1 && y == 1;
+            const std::uint32_t corner = first + y * side + x;
+            if (!isHole && stops[x].x < stops[x + 1].x && stops[y].y < stops[y + 1].y)
+                batch.AddQuad(corner, corner + 1, corner + side + 1, corner + side);
+        }
 }
 
 std::uint32_t GlPainter::AddRing(const Rect& box, float radius, Vec2 inset, int cornerPoints, Pixel color) {

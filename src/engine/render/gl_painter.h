@@ -6,12 +6,16 @@
 
 namespace engine {
 
+class CornerTile;
+
 /// The painter for OpenGL ES 3. Edges are smooth without multisampling: pictures fade out within their own
 /// pixels, and boxes and lines get a fringe that is one pixel wide.
 class GlPainter final : public Painter {
 public:
     void BeginFrame(Vec2i screenSize, Color background);
     void EndFrame() { batch.Flush(); }
+    /// Between frames.
+    void EmptyAtlas() { textures.EmptyAtlas(); }
     int DrawCalls() const { return batch.DrawCalls(); }
 
     void SetTransform(const Transform& toPixels) override { transform = toPixels; }
@@ -41,6 +45,7 @@ private:
     void AddQuad(const Region& region, const Rect& box, Pixel color);
     void AddMesh(Picture picture, Vec2 fullSize, PictureUse use, std::span<const Vertex> vertices,
                  std::span<const std::uint32_t> indices);
+    void AddTiledBox(const CornerTile& tile, const Rect& box, float radius, bool isHollow, Pixel color);
     /// Adds the vertices of a rounded box's outline, moved inward by `inset`, and returns the first.
     std::uint32_t AddRing(const Rect& box, float radius, Vec2 inset, int cornerPoints, Pixel color);
     void JoinRings(std::uint32_t outer, std::uint32_t inner, int cornerPoints);

@@ -16,6 +16,7 @@
 #include <optional>
 #include <tuple>
 #include <typeinfo>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -55,6 +56,9 @@ Renderer::~Renderer() = default;
 
 void Renderer::DrawFrame() {
     const Camera* camera = Camera::Main();
+    // After a cut little on the screen is the same, so the atlas is emptied now and not in the thick of a battle.
+    if (std::exchange(lastCamera, camera) != camera)
+        painter->EmptyAtlas();
     painter->BeginFrame(Input::Instance().screenSize, camera ? camera->background : backgroundWithoutCamera);
     if (camera)
         DrawWorld(*camera);

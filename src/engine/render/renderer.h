@@ -42,6 +42,8 @@ private:
 
     std::unique_ptr<GlPainter> painter;
     std::vector<Pass> passes;
+    /// Only ever compared.
+    const Camera* lastCamera = nullptr;
 };
 
 /// Saves a picture of the current scene, opening a hidden context first when the game has no window.

@@ -51,8 +51,10 @@ int StepAbove(float side) {
 }
 
 bool SuitsAtlas(Vec2i size) {
-    constexpr int largestArea = 460 * 460;
-    return size.x <= atlasStep.x / 2 && size.y <= atlasStep.y / 2 && size.x * size.y <= largestArea;
+    // A taller picture would open a shelf that little else fills.
+    constexpr int mostHeight = 232;
+    constexpr int largestArea = 280 * 280;
+    return size.x <= atlasStep.x / 2 && size.y <= mostHeight && size.x * size.y <= largestArea;
 }
 
 /// A box of pixels as a share of their bitmap, with y pointing up.
@@ -67,7 +69,7 @@ Rect PartOf(const PixelBox& box, Vec2 wholeSize) {
 TextureCache::TextureCache(Batch& batch)
     : batch(batch), maxSide(std::min(largestSide, GlTexture::MaxSide())),
       atlas(std::make_unique<GlTexture>(atlasStep)), packer(atlas->Size()) {
-    StartAtlas();
+    EmptyAtlas();
 }
 
 void TextureCache::BeginFrame(Vec2 screenSize) {
@@ -79,9 +81,10 @@ void TextureCache::BeginFrame(Vec2 screenSize) {
 }
 
 const Region& TextureCache::OfPicture(Picture picture, Vec2 sizeOnScreen, PictureUse use) {
-    const int limit = std::min(maxSide, LongestSideWithin(picture, screenArea));
+    const std::optional<int> fixedSide = FixedSideOf(picture);
+    const int limit = std::min(maxSide, fixedSide.value_or(LongestSideWithin(picture, screenArea)));
     const float wanted =
-        std::min<float>(std::max(smallestSide, WantedLongSide(picture, sizeOnScreen)), limit);
+        fixedSide ? limit : std::min<float>(std::max(smallestSide, WantedLongSide(picture, sizeOnScreen)), limit);
     std::vector<Raster>& known = rasters[&picture.Key()];
     Raster* best = nullptr;
     for (Raster& raster : known)
@@ -114,6 +117,13 @@ Region TextureCache::OfTexture(const Texture& texture) {
             return {painted.texture.get()};
     paintedTextures.push_back({texture.Applied(), std::make_unique<GlTexture>(*texture.Applied())});
     return {paintedTextures.back().texture.get()};
+}
+
+std::optional<int> TextureCache::FixedSideOf(Picture picture) {
+    const auto [entry, isNew] = fixedSides.try_emplace(&picture.Key());
+    if (isNew)
+        entry->second = FixedRasterSide(picture);
+    return entry->second;
 }
 
 TextureCache::Raster TextureCache::MakeRaster(Picture picture, int longSide, PictureUse use) {
@@ -158,13 +168,13 @@ void TextureCache::MakeRoomInAtlas() {
     lastFullFrame = frame;
     if (const int height = atlas->Size().y + atlasStep.y; isThrashing && height <= maxSide)
         atlas = std::make_unique<GlTexture>(Vec2i{atlasStep.x, height});
+    EmptyAtlas();
+}
+
+void TextureCache::EmptyAtlas() {
     coverages.clear();
     for (auto& [key, known] : rasters)
         std::erase_if(known, [](const Raster& raster) { return !raster.ownTexture; });
-    StartAtlas();
-}
-
-void TextureCache::StartAtlas() {
     packer = ShelfPacker(atlas->Size());
     white = AddToAtlas(Bitmap({1, 1}, Pixel::Of(colors::white)), {{0, 0}, {1, 1}});
     white.isOpaque = true;

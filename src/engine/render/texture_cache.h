@@ -38,6 +38,8 @@ public:
 
     /// Drops the textures that have been idle longest, when there are too many.
     void BeginFrame(Vec2 screenSize);
+    /// Only while the batch is empty. What is still needed will be rasterised again.
+    void EmptyAtlas();
 
     const Region& OfPicture(Picture picture, Vec2 sizeOnScreen, PictureUse use);
     const Region& OfCoverage(std::uint64_t key, const std::function<CoverageBitmap()>& rasterise);
@@ -60,10 +62,10 @@ private:
         std::unique_ptr<GlTexture> texture;
     };
 
+    std::optional<int> FixedSideOf(Picture picture);
     Raster MakeRaster(Picture picture, int longSide, PictureUse use);
     Region AddToAtlas(const Bitmap& bitmap, const PixelBox& box);
     void MakeRoomInAtlas();
-    void StartAtlas();
     void DropIdleTextures();
 
     Batch& batch;
@@ -77,6 +79,7 @@ private:
 
     /// By the address of the picture's key.
     std::unordered_map<const std::string*, std::vector<Raster>> rasters;
+    std::unordered_map<const std::string*, std::optional<int>> fixedSides;
     std::unordered_map<std::uint64_t, Region> coverages;
     std::vector<PaintedTexture> paintedTextures;
     bool hasNewOwnTextures = false;

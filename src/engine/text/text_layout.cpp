@@ -94,11 +94,12 @@ struct Fitting {
 /// sizes go up in steps, so that a text that grows or shrinks does not fill the atlas.
 int RasterSizeFor(float pixelsPerEm) {
     constexpr float smallest = 12;
-    constexpr float largest = 304;
-    constexpr float stepsPerOctave = 3;
+    constexpr float large = 48;
+    constexpr float largest = 192;
     constexpr float oversampling = 1.35f;
     constexpr float mostExtraPixels = 8;
     const float wanted = std::min(pixelsPerEm * oversampling, pixelsPerEm + mostExtraPixels);
+    const float stepsPerOctave = wanted > large ? 1.5f : 3;
     const float steps =
         std::ceil(stepsPerOctave * std::log2(std::clamp(wanted, smallest, largest) / smallest));
     return static_cast<int>(smallest * std::exp2(steps / stepsPerOctave));

@@ -31,7 +31,9 @@ struct Shape {
     }
 
     void DrawGradient(Painter& painter, Color bottom, Color top) const {
-        constexpr int stepsPerCorner = 8;
+        // Enough to keep each chord within a third of a pixel of its arc.
+        const float radiusInPixels = radius * Length(painter.GetTransform().xAxis);
+        const int stepsPerCorner = 1 + static_cast<int>(std::sqrt(radiusInPixels));
         const Rect core = box.Grown(-radius);
         const Vec2 centres[] = {core.max, {core.min.x, core.max.y}, core.min, {core.max.x, core.min.y}};
         std::vector<Vec2> outline;

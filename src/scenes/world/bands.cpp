@@ -1,8 +1,10 @@
 #include "scenes/world/bands.h"
 
+#include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
 
 #include <array>
+#include <map>
 
 namespace game {
 namespace {
@@ -22,6 +24,38 @@ std::array<engine::Vertex, 4> Quad(const Rect& box, const Rect& uv, Color top, C
              {{box.min.x, box.max.y}, {uv.min.x, uv.max.y}, top}}};
 }
 
+constexpr int stripColumns = 48;
+
+/// From and to what share of its height each column of a picture has any ink.
+struct InkRange {
+    float bottom = 1;
+    float top = 0;
+};
+using Silhouette = std::array<InkRange, stripColumns>;
+
+Silhouette TraceSilhouette(Picture picture) {
+    constexpr int pixelsPerColumn = 8;
+    constexpr int rows = 48;
+    const engine::Bitmap sketch = engine::Rasterise(picture, {stripColumns * pixelsPerColumn, rows});
+    Silhouette silhouette;
+    for (int column = 0; column < stripColumns; ++column) {
+        InkRange& ink = silhouette[column];
+        // A pixel to spare on every side, for filtering and for what is too fine to show in the sketch.
+        for (int x = column * pixelsPerColumn - 1; x <= (column + 1) * pixelsPerColumn; ++x)
+            for (int y = 0; y < rows; ++y)
+                if (sketch.At((x + sketch.size.x) % sketch.size.x, rows - 1 - y).a > 0)
+                    ink = {std::min(ink.bottom, (y - 1.f) / rows), std::max(ink.top, (y + 2.f) / rows)};
+        ink = {Clamp01(ink.bottom), Clamp01(ink.top)};
+    }
+    return silhouette;
+}
+
+const Silhouette& SilhouetteOf(Picture picture) {
+    static std::map<std::string, Silhouette> traced;
+    const auto found = traced.find(picture.Key());
+    return found != traced.end() ? found->second : traced[picture.Key()] = TraceSilhouette(picture);
+}
+
 } // namespace
 
 void DrawGradient(engine::Painter& painter, const Rect& box, Color top, Color bottom) {
@@ -34,9 +68,20 @@ void DrawStrip(engine::Painter& painter, Picture picture, const Rect& box, float
         return;
     const Vec2 tile = picture.Size() * (box.Size().y / picture.Size().y);
     const float origin = std::fmod(originX, tile.x);
-    const Rect uv{{(box.min.x - origin) / tile.x, stripInset},
-                  {(box.max.x - origin) / tile.x, 1 - stripInset}};
-    painter.DrawRepeating(picture, tile, Quad(box, uv, tint, tint), quadIndices);
+    const float columnWidth = tile.x / stripColumns;
+    const Silhouette& silhouette = SilhouetteOf(picture);
+
+    // Column by column, leaving out the blank above and below: a software rasteriser pays for every pixel.
+    for (int column = static_cast<int>(std::floor((box.min.x - origin) / columnWidth));
+         origin + column * columnWidth < box.max.x; ++column) {
+        const InkRange& ink = silhouette[(column % stripColumns + stripColumns) % stripColumns];
+        const Rect part{{std::max(origin + column * columnWidth, box.min.x), Lerp(box.min.y, box.max.y, ink.bottom)},
+                        {std::min(origin + (column + 1) * columnWidth, box.max.x), Lerp(box.min.y, box.max.y, ink.top)}};
+        const Rect uv{{(part.min.x - origin) / tile.x, Lerp(stripInset, 1 - stripInset, ink.bottom)},
+                      {(part.max.x - origin) / tile.x, Lerp(stripInset, 1 - stripInset, ink.top)}};
+        if (!IsEmpty(part))
+            painter.DrawRepeating(picture, tile, Quad(part, uv, tint, tint), quadIndices);
+    }
 }
 
 void DrawPattern(engine::Painter& painter, Picture picture, const Rect& box, Vec2 origin) {
