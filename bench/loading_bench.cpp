@@ -20,14 +20,16 @@ using Seconds = std::chrono::duration<double>;
 
 /// Runs the game's own program for a while: on the display if there is one, otherwise off screen.
 void RunProgram(const std::string& dataFolder, Seconds duration) {
-    const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("cratertide");
+    const std::string program =
+        std::filesystem::read_symlink("/proc/self/exe").replace_filename("cratertide");
     const pid_t child = fork();
     if (child < 0)
         throw std::system_error(errno, std::generic_category(), "fork");
     if (child == 0) {
         if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY"))
             setenv("SDL_VIDEODRIVER", "offscreen", true);
-        execl(program.c_str(), program.c_str(), "--data-dir", dataFolder.c_str(), "--locale", "en_US", nullptr);
+        execl(program.c_str(), program.c_str(), "--data-dir", dataFolder.c_str(), "--locale", "en_US",
+              nullptr);
         _exit(EXIT_FAILURE);
     }
     std::this_thread::sleep_for(duration);
@@ -43,7 +45,8 @@ Clock::time_point TimeOfLogLine(const std::string& dataFolder, const std::string
         std::tm local{.tm_isdst = -1};
         double fraction = 0;
         std::istringstream(line) >> std::get_time(&local, "%Y-%m-%d %H:%M:%S") >> fraction;
-        return Clock::from_time_t(std::mktime(&local)) + std::chrono::round<Clock::duration>(Seconds(fraction));
+        return Clock::from_time_t(std::mktime(&local)) +
+               std::chrono::round<Clock::duration>(Seconds(fraction));
     }
     throw std::runtime_error("the game did not log: " + words);
 }
@@ -55,7 +58,8 @@ void StartToLobby(benchmark::State& state) {
         StoreReturningPlayer(engine::SimulatedPlatform({.dataFolder = folder.Path()}).Store(), jungleCups);
         const Clock::time_point start = Clock::now();
         RunProgram(folder.Path(), Seconds(2.5));
-        state.SetIterationTime(Seconds(TimeOfLogLine(folder.Path(), "The loading screen is gone") - start).count());
+        state.SetIterationTime(
+            Seconds(TimeOfLogLine(folder.Path(), "The loading screen is gone") - start).count());
     }
 }
 BENCHMARK(StartToLobby)->UseManualTime()->Iterations(4)->Unit(benchmark::kMillisecond);

@@ -33,8 +33,8 @@ struct PictureTally {
     }
 
     void Report() const {
-        Log::Info("Showed {} pictures; {} took over two frames, the slowest {:.0f} ms", pictures, slowPictures,
-                  slowest * 1000);
+        Log::Info("Showed {} pictures; {} took over two frames, the slowest {:.0f} ms", pictures,
+                  slowPictures, slowest * 1000);
     }
 
     int pictures = 0;

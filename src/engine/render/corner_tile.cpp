@@ -35,7 +35,8 @@ std::uint64_t CornerTile::Key() const {
 }
 
 CoverageBitmap CornerTile::Rasterise() const {
-    const float holeRadius = borderInSteps > 0 ? radiusInTexels - borderInSteps / borderStepsPerTexel : -infinity;
+    const float holeRadius =
+        borderInSteps > 0 ? radiusInTexels - borderInSteps / borderStepsPerTexel : -infinity;
     CoverageBitmap tile{{Side(), Side()}};
     for (int y = Side() - 1; y >= 0; --y)
         for (int x = 0; x < Side(); ++x) {

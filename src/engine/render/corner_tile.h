@@ -6,8 +6,9 @@
 
 namespace engine {
 
-/// A quarter of a small disc or ring with smooth edges. Mirrored into the four corners, with its first row and
-/// column stretched between them, it makes a rounded box out of a fraction of the triangles of an outline.
+/// A quarter of a small disc or ring with smooth edges. Mirrored into the four corners, with its first row
+/// and column stretched between them, it makes a rounded box out of a fraction of the triangles of an
+/// outline.
 ///
 /// Its first texel lies on the disc's centre, and its last one half a screen pixel beyond the rim.
 class CornerTile {

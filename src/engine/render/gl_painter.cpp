@@ -210,7 +210,8 @@ void GlPainter::AddMesh(Picture picture, Vec2 fullSize, PictureUse use, std::spa
         batch.AddIndex(first + index - *lowest);
 }
 
-void GlPainter::AddTiledBox(const CornerTile& tile, const Rect& box, float radius, bool isHollow, Pixel color) {
+void GlPainter::AddTiledBox(const CornerTile& tile, const Rect& box, float radius, bool isHollow,
+                            Pixel color) {
     const Region& region = textures.OfCoverage(tile.Key(), [&tile] { return tile.Rasterise(); });
     batch.SetState({region.texture});
 

@@ -56,7 +56,8 @@ Renderer::~Renderer() = default;
 
 void Renderer::DrawFrame() {
     const Camera* camera = Camera::Main();
-    // After a cut little on the screen is the same, so the atlas is emptied now and not in the thick of a battle.
+    // After a cut little on the screen is the same, so the atlas is emptied now and not in the thick of a
+    // battle.
     if (std::exchange(lastCamera, camera) != camera)
         painter->EmptyAtlas();
     painter->BeginFrame(Input::Instance().screenSize, camera ? camera->background : backgroundWithoutCamera);

@@ -84,7 +84,8 @@ const Region& TextureCache::OfPicture(Picture picture, Vec2 sizeOnScreen, Pictur
     const std::optional<int> fixedSide = FixedSideOf(picture);
     const int limit = std::min(maxSide, fixedSide.value_or(LongestSideWithin(picture, screenArea)));
     const float wanted =
-        fixedSide ? limit : std::min<float>(std::max(smallestSide, WantedLongSide(picture, sizeOnScreen)), limit);
+        fixedSide ? limit
+                  : std::min<float>(std::max(smallestSide, WantedLongSide(picture, sizeOnScreen)), limit);
     std::vector<Raster>& known = rasters[&picture.Key()];
     Raster* best = nullptr;
     for (Raster& raster : known)

@@ -75,8 +75,9 @@ void DrawStrip(engine::Painter& painter, Picture picture, const Rect& box, float
     for (int column = static_cast<int>(std::floor((box.min.x - origin) / columnWidth));
          origin + column * columnWidth < box.max.x; ++column) {
         const InkRange& ink = silhouette[(column % stripColumns + stripColumns) % stripColumns];
-        const Rect part{{std::max(origin + column * columnWidth, box.min.x), Lerp(box.min.y, box.max.y, ink.bottom)},
-                        {std::min(origin + (column + 1) * columnWidth, box.max.x), Lerp(box.min.y, box.max.y, ink.top)}};
+        const Rect part{
+            {std::max(origin + column * columnWidth, box.min.x), Lerp(box.min.y, box.max.y, ink.bottom)},
+            {std::min(origin + (column + 1) * columnWidth, box.max.x), Lerp(box.min.y, box.max.y, ink.top)}};
         const Rect uv{{(part.min.x - origin) / tile.x, Lerp(stripInset, 1 - stripInset, ink.bottom)},
                       {(part.max.x - origin) / tile.x, Lerp(stripInset, 1 - stripInset, ink.top)}};
         if (!IsEmpty(part))
