@@ -1,5 +1,6 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/wav_file.h"
 #include "engine/core/data.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
@@ -42,6 +43,19 @@ TEST_F(Audio, SpatialSourcesFadeAndPan) {
     EXPECT_LT(source.Gain()[1], 1);
     node.SetPosition({0, 100});
     EXPECT_EQ(source.Gain(), (StereoGain{0, 0}));
+}
+
+TEST_F(Audio, AFileIsReadRoundWithoutASeam) {
+    constexpr std::size_t headerBytes = 44;
+    const std::string bytes = ReadAsset("sounds/ride.wav").substr(headerBytes);
+    std::vector<std::int16_t> stored(bytes.size() / 2);
+    std::memcpy(stored.data(), bytes.data(), bytes.size());
+
+    std::vector<float> read(stored.size() + 1000);
+    WavFile("sounds/ride.wav").ReadRound(read);
+    for (std::size_t i = 0; i < read.size(); ++i)
+        ASSERT_EQ(read[i] * 32768, stored[i % stored.size()]) << i;
+    EXPECT_THROW(WavFile("data/tuning.json"), AssetError);
 }
 
 TEST_F(Audio, NoClipClipsOrClicksAtItsEnds) {

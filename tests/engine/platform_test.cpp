@@ -1,4 +1,7 @@
+#include "engine/core/data.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/start_up_watch.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen_size.h"
@@ -57,6 +60,20 @@ TEST(Input, ReleaseAllAlsoEndsPressesThatNoFrameHasSeen) {
     EXPECT_EQ(input.Axes(), Vec2(0, 0));
     EXPECT_FALSE(input.IsHeld(MouseButton::Left));
     EXPECT_FALSE(input.IsHeld(MouseButton::Right));
+}
+
+TEST(StartUp, FailsOnlyOnABrokenAssetBeforeItHasFinished) {
+    const AssetError broken("data/match.json: the key \"solo\" is missing");
+    {
+        StartUpWatch watch;
+        StartUpWatch::NoteEscaped(std::runtime_error("something else"));
+        StartUpWatch::Finish();
+        StartUpWatch::NoteEscaped(broken);
+        EXPECT_NO_THROW(watch.Check());
+    }
+    StartUpWatch watch;
+    Log::Guarded("a step, provoked by the test", [&] { throw broken; });
+    EXPECT_THROW(watch.Check(), AssetError);
 }
 
 TEST(ScreenSize, AcceptsOnlyTwoSensibleNumbers) {

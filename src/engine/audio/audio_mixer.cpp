@@ -19,12 +19,7 @@ bool AudioMixer::OpenDevice() {
 void AudioMixer::SetVolume(float decibels) {
     volume = decibels;
     if (device)
-        device->SetMasterGain(muted || decibels <= silence ? 0 : std::pow(10.f, decibels / 20));
-}
-
-void AudioMixer::SetMuted(bool value) {
-    muted = value;
-    SetVolume(volume);
+        device->SetMasterGain(decibels <= silence ? 0 : std::pow(10.f, decibels / 20));
 }
 
 void AudioMixer::SetPaused(bool paused) {

@@ -25,8 +25,6 @@ public:
     /// The master volume in decibels.
     float Volume() const { return volume; }
     void SetVolume(float decibels);
-    /// Silences the device and leaves the volume, which is the game's, as it is.
-    void SetMuted(bool value);
 
     /// Holds every sound where it is.
     void SetPaused(bool paused);
@@ -53,7 +51,6 @@ private:
     std::vector<Playback> playbacks;
     std::map<std::string, double> clipLengths;
     float volume = 0;
-    bool muted = false;
 };
 
 } // namespace engine
