@@ -5,10 +5,12 @@
 #include "engine/text/text_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "scenes/shell/shell_builders.h"
 #include "shell/assets/asset_providers.h"
 #include "shell/effects/fx_pool.h"
+#include "shell/legacy/font_tools.h"
 #include "shell/localization/language_selector.h"
 #include "shell/localization/localized_text.h"
 #include "shell/localization/tr.h"
@@ -17,6 +19,7 @@
 #include "shell/setup_controller.h"
 #include "shell/sound/ui_audio_system.h"
 #include "shell/ui/animated_list.h"
+#include "shell/ui/small_behaviours.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -143,6 +146,18 @@ TEST_F(Music, SharesOneFadeAndStopsWhenFadedOut) {
     EXPECT_FALSE(menu.IsPlaying());
     audio.PlayLoopSound(UISound::MatchMusic, false);
     EXPECT_TRUE(battle.IsPlaying() && battle.IsMuted());
+}
+
+TEST_F(Music, EndsAlsoWhenAFragComesDuringItsFadeOut) {
+    UiAudioSystem& audio = BuildUiAudio(SceneRoot());
+    audio.PlayBattleMusic(true);
+    RunSeconds(1);
+    audio.PlayBattleMusic(false);
+    RunFrames(3);
+    audio.PlayFrag();
+    RunSeconds(1);
+    EXPECT_FALSE(audio.GetSound(UISound::MatchMusic).IsPlaying());
+    EXPECT_EQ(audio.GetSound(UISound::FragSound).Volume(), 0.5f);
 }
 
 using Effects = test::EngineTest;
@@ -277,6 +292,51 @@ TEST_F(Localization, SelectorChangesEveryLivingText) {
     EXPECT_EQ(unknown.GetText(), "no such key");
     EXPECT_FALSE(buttons[0]->GetNode().Find("mark")->IsActiveSelf());
     EXPECT_TRUE(buttons[1]->GetNode().Find("mark")->IsActiveSelf());
+}
+
+TEST_F(Localization, DebugStepperStopsAtBothEnds) {
+    LocalizationManager& manager = BuildLocalization(SceneRoot());
+    auto& name = SceneRoot().AddChild("name").Add<engine::Text>();
+    auto& stepper = SceneRoot().Add<DebugLocalizationWindow>(manager, name);
+    RunFrames(1);
+    EXPECT_EQ(name.GetText(), "EN");
+    stepper.Prev();
+    stepper.Prev();
+    EXPECT_EQ(name.GetText(), "RU");
+    for (std::size_t step = 0; step < languageCount; ++step)
+        stepper.Next();
+    EXPECT_EQ(manager.CurrentLanguage(), Language::ms_ms);
+}
+
+TEST_F(Localization, FontToolsTellRichLabelsFromPlainOnes) {
+    Node& root = SceneRoot();
+    const auto& plain = root.AddChild("plain").Add<engine::Text>("a");
+    const auto& rich = root.AddChild("rich").Add<engine::Text>("b");
+    rich.GetNode().Add<RichTextLocalized>("GARAGE");
+    rich.GetNode().SetActive(false);
+
+    ChangeFonts(root, "Plain", "Rich");
+    DisableBolt(root);
+    SwapRichToText(root, "Default");
+    EXPECT_EQ(plain.Style().font, "Plain");
+    EXPECT_EQ(rich.Style().font, "Rich");
+    EXPECT_TRUE(plain.Style().outlined && !rich.Style().outlined);
+    ASSERT_EQ(root.Children().size(), 3u);
+    const auto& copy = *root.Children().back()->Get<engine::Text>();
+    EXPECT_EQ(copy.GetText(), "b");
+    EXPECT_EQ(copy.Style().font, "Default");
+}
+
+using SmallBehaviours = test::EngineTest;
+
+TEST_F(SmallBehaviours, TextureScrollsOnGameTimeAndDropsWholeRepeats) {
+    auto& image = SceneRoot().AddChild("image").Add<engine::Image>();
+    SceneRoot().Add<TextureShifter>(image, 0.5f);
+    RunSeconds(4.5f);
+    Time::SetScale(0);
+    RunSeconds(1);
+    EXPECT_NEAR(image.uvRect->min.x, 0.25f, 0.01f);
+    EXPECT_NEAR(image.uvRect->Size().x, 1, 0.001f);
 }
 
 using Lists = test::EngineTest;

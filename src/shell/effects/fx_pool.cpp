@@ -31,19 +31,19 @@ AutoDestractableParticle& FxPool::GetFromPool() {
         Log::Info("PULL REGEN {}", GetNode().name);
         AddToPull(growth);
     }
-    activeEffects.push_back(pool.front());
+    activeBulletsDic.push_back(pool.front());
     pool.pop_front();
-    return *activeEffects.back();
+    return *activeBulletsDic.back();
 }
 
 void FxPool::SetToPool(AutoDestractableParticle& effect) {
-    if (std::erase(activeEffects, &effect) > 0)
+    if (std::erase(activeBulletsDic, &effect) > 0)
         pool.push_back(&effect);
 }
 
 void FxPool::OnReset() {
-    while (!activeEffects.empty())
-        SetToPool(*activeEffects.back());
+    while (!activeBulletsDic.empty())
+        SetToPool(*activeBulletsDic.back());
 }
 
 void FXPoolManager::OnReset() {

@@ -33,7 +33,8 @@ private:
     Template autoDestructablePrefab;
     int poolCount;
     std::deque<AutoDestractableParticle*> pool;
-    std::vector<AutoDestractableParticle*> activeEffects;
+    /// The effects that are out.
+    std::vector<AutoDestractableParticle*> activeBulletsDic;
 };
 
 /// One pool for each kind of effect.

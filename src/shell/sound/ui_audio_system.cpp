@@ -9,17 +9,19 @@ constexpr float fadedInVolume = 0.5f;
 } // namespace
 
 void UiAudioSystem::PlaySoundSmooth(UISound type, bool val) {
-    mainMenuSound.Kill();
     engine::AudioSource& source = GetSound(type);
+    // A frag may come after the match has ended. Cutting the music's fade-out would leave it on in the lobby.
+    engine::Tween& fade = source.Loops() ? mainMenuSound : jingleFade;
+    fade.Kill();
     if (val) {
         source.SetVolume(0);
         if (!source.IsPlaying())
             source.Play();
     }
-    mainMenuSound = engine::TweenValue(*this, source.Volume(), val ? fadedInVolume : 0, soundLerpDuration,
-                                       [&source](float volume) { source.SetVolume(volume); });
+    fade = engine::TweenValue(*this, source.Volume(), val ? fadedInVolume : 0, soundLerpDuration,
+                              [&source](float volume) { source.SetVolume(volume); });
     if (!val)
-        mainMenuSound.OnComplete([&source] { source.Stop(); });
+        fade.OnComplete([&source] { source.Stop(); });
 }
 
 } // namespace game

@@ -7,7 +7,8 @@ namespace game {
 
 enum class UISound { MainMenuMusic, WinSound, FragSound, MatchMusic };
 
-/// The music and the jingles. They share one fade: a new one leaves the last where it stands.
+/// The music and the jingles. The two pieces of music share one fade: a new one leaves the last where it
+/// stands.
 class UiAudioSystem : public LocalAudioSystem<UISound> {
 public:
     UiAudioSystem(const Sounds& sounds, float soundLerpDuration)
@@ -22,6 +23,7 @@ public:
 private:
     float soundLerpDuration;
     engine::Tween mainMenuSound;
+    engine::Tween jingleFade;
 };
 
 } // namespace game
