@@ -72,6 +72,9 @@ Task<> GameManager::OnDataLoaded() {
     scene.uiManager.OnDataLoaded(managers->saveData);
     if (!isLoaded)
         UnLoadLevel(false);
+    // The tutorial begins without the start button, which is what starts the music of any other match.
+    if (scene.uiManager.Screen() == GameScreen::Match)
+        scene.uiAudioSystem.PlayBattleMusic(true);
 
     scene.internetConnectionCanvas.StartCheck();
     managers->saveContainer.Execute(*scene.upgradeTreeContainer.upgradeTreeManager,
