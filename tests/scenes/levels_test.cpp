@@ -72,7 +72,7 @@ TEST_F(Levels, EveryLevelLoadsWithItsVehiclesJustAboveTheGround) {
 }
 
 TEST_F(Levels, TheWaterCoversEveryBattlefieldWithinFourMinutes) {
-    for (int i = 0; i < 15; ++i) {
+    for (int i = -1; i < 15; ++i) {
         Level& level = *Load(fmt::format("Level{}", i)).Get<Level>();
         for (int frame = 0; frame < 240 * 60; ++frame)
             level.UpdateLevel();

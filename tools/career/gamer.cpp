@@ -70,7 +70,7 @@ MatchRecord Gamer::Play(GameMode mode) {
     const auto isOver = [&] {
         referee.Watch();
         if (++frame % std::lround(glanceSeconds / engine::Time::step) == 0 && !referee.IsPlayerInPlay())
-            std::ignore = session.GetHands().TryTap(answerToRevive) || session.GetHands().TryTap("ad_close");
+            std::ignore = session.GetHands().TryTap(answerToRevive);
         return referee.HasVerdict();
     };
     Require(session.WaitUntil(isOver, longestMatchSeconds), "the match did not end");

@@ -21,7 +21,7 @@ struct Options {
 
 constexpr int unlimitedGold = 100'000;
 /// What a career gives in a league's first, second and third division.
-constexpr int gearLevels[game::divisionsPerLeague] = {2, 3, 5};
+constexpr int gearLevels[game::divisionsPerLeague] = {2, 3, 4};
 constexpr int pitchesOfEachSize = 3;
 constexpr int mostMatchesInCareer = 400;
 
