@@ -1,6 +1,7 @@
 #include "engine/render/bitmap.h"
 
 #include "engine/core/data.h"
+#include "engine/render/silhouette.h"
 
 #include <SDL_image.h>
 #include <fmt/core.h>
@@ -20,11 +21,27 @@ std::string FileOf(Picture picture) {
 
 /// SDL's own scaling keeps the proportions and leaves a part of a pixel blank, which would show as a seam
 /// where a picture repeats. So the root element is given the size instead; its last attributes win.
-std::string Resized(std::string svg, Vec2 naturalSize, Vec2i size) {
+std::string Resized(std::string svg, const Rect& view, Vec2i size) {
     const std::size_t tagEnd = svg.find_first_of('>', svg.find("<svg"));
     return svg.insert(tagEnd,
-                      fmt::format(R"( viewBox="0 0 {} {}" width="{}" height="{}" preserveAspectRatio="none")",
-                                  naturalSize.x, naturalSize.y, size.x, size.y));
+                      fmt::format(R"( viewBox="{} {} {} {}" width="{}" height="{}" preserveAspectRatio="none")",
+                                  view.min.x, view.min.y, view.Size().x, view.Size().y, size.x, size.y));
+}
+
+Bitmap DrawSvg(Picture picture, float margin, Vec2i size) {
+    const std::string file = FileOf(picture);
+    const std::string svg = Resized(ReadAsset(file), Rect{{0, 0}, picture.Size()}.Grown(margin), size);
+    const Surface surface(
+        IMG_LoadTyped_RW(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())), SDL_TRUE, "SVG"),
+        SDL_FreeSurface);
+    if (!surface || surface->w < size.x || surface->h < size.y)
+        throw AssetError(fmt::format("{}: cannot be drawn: {}", file, SDL_GetError()));
+
+    Bitmap bitmap(size);
+    // SDL premultiplies only this format, but all that matters to it is that alpha is the top byte.
+    SDL_PremultiplyAlpha(size.x, size.y, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch,
+                         SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), size.x * sizeof(Pixel));
+    return bitmap;
 }
 
 } // namespace
@@ -56,24 +73,15 @@ Bitmap Bitmap::Cut(const PixelBox& box) const {
 }
 
 Bitmap Rasterise(Picture picture, Vec2i size) {
-    const std::string file = FileOf(picture);
-    const std::string svg = Resized(ReadAsset(file), picture.Size(), size);
-    const Surface surface(
-        IMG_LoadTyped_RW(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())), SDL_TRUE, "SVG"),
-        SDL_FreeSurface);
-    if (!surface || surface->w < size.x || surface->h < size.y)
-        throw AssetError(fmt::format("{}: cannot be drawn: {}", file, SDL_GetError()));
-
-    Bitmap bitmap(size);
-    // SDL premultiplies only this format, but all that matters to it is that alpha is the top byte.
-    SDL_PremultiplyAlpha(size.x, size.y, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch,
-                         SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), size.x * sizeof(Pixel));
-    return bitmap;
+    const std::optional<Picture> source = SourceOfSilhouette(picture.Key());
+    if (!source)
+        return DrawSvg(picture, 0, size);
+    return Swell(DrawSvg(*source, silhouetteMargin, size), silhouetteMargin * size.x / picture.Size().x);
 }
 
 std::optional<int> FixedRasterSide(Picture picture) {
     constexpr std::string_view attribute = R"(data-raster=")";
-    const std::string svg = ReadAsset(FileOf(picture));
+    const std::string svg = ReadAsset(FileOf(SourceOfSilhouette(picture.Key()).value_or(picture)));
     const std::size_t at = svg.find(attribute);
     const int side = at == svg.npos ? 0 : std::atoi(&svg[at + attribute.size()]);
     return side > 0 ? std::optional(side) : std::nullopt;

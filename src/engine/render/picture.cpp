@@ -1,6 +1,7 @@
 #include "engine/render/picture.h"
 
 #include "engine/core/data.h"
+#include "engine/render/silhouette.h"
 
 #include <charconv>
 #include <unordered_map>
@@ -22,6 +23,17 @@ float RootNumber(std::string_view svg, const std::string& name) {
     return value;
 }
 
+Vec2 ReadSize(const std::string& key) {
+    if (const std::optional<Picture> source = SourceOfSilhouette(key))
+        return source->Size() + 2 * silhouetteMargin;
+    const std::string file = "art/" + key + ".svg";
+    const std::string svg = ReadAsset(file);
+    const Vec2 size{RootNumber(svg, "width"), RootNumber(svg, "height")};
+    if (size.x <= 0 || size.y <= 0)
+        throw AssetError(file + ": the svg element needs a width and a height");
+    return size;
+}
+
 } // namespace
 
 struct Picture::Entry {
@@ -32,14 +44,8 @@ struct Picture::Entry {
 Picture::Picture(const std::string& key) {
     static std::unordered_map<std::string, Entry> entries;
     auto found = entries.find(key);
-    if (found == entries.end()) {
-        const std::string file = "art/" + key + ".svg";
-        const std::string svg = ReadAsset(file);
-        const Vec2 size{RootNumber(svg, "width"), RootNumber(svg, "height")};
-        if (size.x <= 0 || size.y <= 0)
-            throw AssetError(file + ": the svg element needs a width and a height");
-        found = entries.emplace(key, Entry{key, size}).first;
-    }
+    if (found == entries.end())
+        found = entries.emplace(key, Entry{key, ReadSize(key)}).first;
     entry = &found->second;
 }
 

@@ -11,9 +11,10 @@ namespace game {
 NameContaier::NameContaier(engine::CanvasGroup& cg, engine::Text& nameText, engine::Image& healthBar)
     : cg(cg), nameText(nameText), healthBar(healthBar), rect(RectOf(GetNode())) {}
 
-void NameContaier::SetInfo(UIPlayerInfoPtr vehicle, Color barColor) {
+void NameContaier::SetInfo(UIPlayerInfoPtr vehicle, Color barColor, Color nameColor) {
     info = std::move(vehicle);
     nameText.SetText(info->playerInfo->nickname);
+    nameText.color = nameColor;
     healthBar.color = barColor;
     healthBar.fillAmount = 1;
     cg.alpha = 1;
@@ -58,7 +59,7 @@ void NamePanel::Show(bool val) {
 void NamePanel::OnPlayerChange(const UIPlayerInfoPtr& info, PlayerChangeState state) {
     NameContaier* plate = PlateOf(info);
     if (!plate && state == PlayerChangeState::Add)
-        TakeNextPlate().SetInfo(info, IsAlly(*info->playerInfo) ? settings.allyColor : settings.enemyColor);
+        TakeNextPlate().SetInfo(info, IsAlly(*info->playerInfo) ? settings.allyColor : settings.enemyColor, info->playerInfo->isPlayer ? settings.playerNameColor : Color{});
     else if (plate && state == PlayerChangeState::Remove)
         plate->Clear();
     else if (plate && state == PlayerChangeState::ChangeHp)

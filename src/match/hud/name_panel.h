@@ -12,7 +12,7 @@ class NameContaier : public engine::Component {
 public:
     NameContaier(engine::CanvasGroup& cg, engine::Text& nameText, engine::Image& healthBar);
 
-    void SetInfo(UIPlayerInfoPtr vehicle, Color barColor);
+    void SetInfo(UIPlayerInfoPtr vehicle, Color barColor, Color nameColor);
     /// Hides it and lets go of its vehicle.
     void Clear();
     bool Shows(const UIPlayerInfoPtr& vehicle) const { return info == vehicle; }
@@ -36,6 +36,8 @@ public:
         /// The bars of the player and their side, and of everybody else.
         Color allyColor;
         Color enemyColor;
+        /// Every other name is white.
+        Color playerNameColor;
     };
 
     NamePanel(engine::CanvasGroup& cg, Settings settings) : cg(cg), settings(std::move(settings)) {}

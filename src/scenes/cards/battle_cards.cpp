@@ -13,8 +13,8 @@ namespace {
 using namespace engine::kit;
 using engine::CanvasGroup;
 
-constexpr Vec2 cardSize{138, 176};
-constexpr float cardRadius = 22;
+constexpr Vec2 cardSize{124, 144};
+constexpr float cardRadius = 20;
 constexpr float cardGap = 14;
 
 /// A picture in a dark window, the damage in the window's corner and the name below.
@@ -26,16 +26,16 @@ UiBattleCardView::Widgets CardFace(Node& parent, const std::string& name, Color 
     card.Add<CardMotion>(&selection);
 
     engine::Box& plate = Card(card, {.name = "plate", .color = color, .radius = cardRadius});
-    Node& window = Group(card, "window", Fill({13, 13, 13, 56}));
+    Node& window = Group(card, "window", Fill({11, 11, 11, 46}));
     window.Add<engine::Box>(theme::ink.WithAlpha(0.5f), engine::BoxStyle{.radius = 12});
     Icon(window, {.name = "glow", .picture = "icons/glow", .color = theme::white.WithAlpha(0.55f)});
 
     return {.cardButton = card.Add<engine::Button>(),
-            .cardName = Label(card, {.name = "name", .at = Along(Edge::Bottom, 40, {10, 14}), .size = 27}),
+            .cardName = Label(card, {.name = "name", .at = Along(Edge::Bottom, 34, {9, 11}), .size = 24}),
             .cardImage = Icon(window, {.at = Fill(3)}),
             .CardDescription = Label(window, {.name = "damage",
                                               .at = At(Anchor::BottomRight, {-3, -2}, {90, 38}),
-                                              .size = 32,
+                                              .size = 29,
                                               .color = theme::gold,
                                               .align = Anchor::Right}),
             .selectionCanvasGroup = selection,
@@ -66,8 +66,8 @@ engine::Button& RewardButton(Node& parent) {
                         .color = theme::orange,
                         .icon = "icons/cards",
                         .iconSide = IconSide::Above,
-                        .textSize = 50,
-                        .iconSize = 84});
+                        .textSize = 42,
+                        .iconSize = 68});
     MarkAsAd(offer.node, PLACEMENT_TYPE::RandomCards);
     offer.node.Add<CardMotion>();
     offer.node.SetActive(false);

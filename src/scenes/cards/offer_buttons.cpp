@@ -15,8 +15,8 @@ engine::Button& BuildDoubleFireButton(Node& slot) {
                                             .color = theme::purple,
                                             .icon = "icons/double_fire",
                                             .iconSide = IconSide::Above,
-                                            .textSize = 28,
-                                            .iconSize = 80});
+                                            .textSize = 26,
+.iconSize = 64});
     MarkAsAd(offer.node, PLACEMENT_TYPE::DOUBLE_FIRE);
     return offer.button;
 }

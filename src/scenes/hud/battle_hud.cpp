@@ -6,11 +6,11 @@
 #include "match/hud/battle_log.h"
 #include "match/hud/football_battle_view.h"
 #include "match/hud/in_game_panel.h"
-#include "match/hud/name_panel.h"
 #include "match/hud/players_counter.h"
 #include "scenes/hud/battle_messages.h"
 #include "scenes/hud/flourishes.h"
 #include "scenes/hud/hud_settings.h"
+#include "scenes/hud/name_plates.h"
 #include "shell/ui/animated_list.h"
 
 namespace game {
@@ -21,23 +21,9 @@ using namespace engine::kit;
 /// Lighter than the theme's, since they are written on dark glass.
 constexpr SideColors textColors{.redColor = Color::Hex(0xff6267), .blueColor = Color::Hex(0x4fa4ff)};
 constexpr float counterHeight = 72;
-constexpr float cardRowHeight = 190;
-constexpr float cardRowMargin = 18;
-
-NameContaier& BuildNamePlate(Node& parent) {
-    engine::CanvasGroup& group = Layer(parent, "name_plate", Sized({280, 66}));
-    Node& plate = group.GetNode();
-    engine::Text& name = Label(plate, {.name = "nickname", .at = Along(Edge::Top, 40), .size = 29});
-    return plate.Add<NameContaier>(
-        group, name, Bar(plate, {.name = "health", .at = At(Anchor::Bottom, {0, 2}, {128, 22})}));
-}
-
-NamePanel& BuildNamePlates(Node& parent) {
-    engine::CanvasGroup& group = Layer(Screen(parent, "name_plates", canvases::namePlates), "plates");
-    return group.GetNode().Add<NamePanel>(group, NamePanel::Settings{.plateTemplate = BuildNamePlate,
-                                                                     .allyColor = theme::green,
-                                                                     .enemyColor = theme::red});
-}
+constexpr float ammoMargin = 14;
+constexpr Vec2 ammoSize{400, 28};
+constexpr float cardRowMargin = ammoMargin + ammoSize.y + 14;
 
 /// A figure on a tile of its side's colour.
 engine::Text& BuildScoreTile(Node& parent, const Placement& at, Color color) {
@@ -119,8 +105,7 @@ BattleLog& BuildKillFeed(Node& panel, const HudSettings& settings) {
 AmmoUiContainer& BuildAmmo(Node& panel, int segments) {
     constexpr engine::BoxStyle readyStyle{
         .radius = engine::infinity, .border = 4, .lip = 4, .relief = 0.6f, .gloss = 0.4f};
-    const Placement at = At(Anchor::Bottom, {0, cardRowMargin + cardRowHeight + theme::gap}, {440, 32});
-    Node& row = Row(panel, {.name = "ammo", .at = at, .spacing = 8});
+    Node& row = Row(panel, {.name = "ammo", .at = At(Anchor::Bottom, {0, ammoMargin}, ammoSize), .spacing = 8});
     std::vector<AmmoFiller> fillers;
     for (int i = 0; i < segments; ++i) {
         engine::Image& bar = Bar(row, {.name = "segment", .color = theme::muted});
@@ -154,9 +139,9 @@ BattleHud BuildBattleHud(Node& parent) {
     const Counters counters = BuildCounters(node, scoreboard);
     AmmoUiContainer& ammo = BuildAmmo(node, settings.ammoSegments);
     Node& cardRow =
-        Group(node, "card_row_slot", At(Anchor::Bottom, {0, cardRowMargin}, {800, cardRowHeight}));
+        Group(node, "card_row_slot", At(Anchor::Bottom, {0, cardRowMargin}, {800, 150}));
     Node& doubleFire =
-        Group(node, "double_fire_slot", At(Anchor::BottomRight, {-theme::margin, 470}, {150, 150}));
+        Group(node, "double_fire_slot", At(Anchor::TopLeft, {theme::margin, -166}, {128, 128}));
 
     auto& panel = node.Add<InGamePanel>(
         InGamePanel::Widgets{.cg = group,

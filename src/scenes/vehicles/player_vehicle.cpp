@@ -6,6 +6,7 @@
 #include "engine/ui/kit.h"
 #include "scenes/tuning.h"
 #include "scenes/vehicles/aim_arc.h"
+#include "scenes/vehicles/camera_jolt.h"
 #include "scenes/vehicles/projectiles.h"
 #include "scenes/vehicles/sprites.h"
 #include "scenes/vehicles/vehicle_tree.h"
@@ -19,10 +20,10 @@ using namespace engine::kit;
 using engine::AxisOptions;
 using engine::Data;
 
-const Vec2 stickSize{280, 280};
-const Vec2 oneAxisStickSize{340, 150};
+const Vec2 stickSize{250, 250};
+const Vec2 oneAxisStickSize{310, 136};
 /// From its corner of the screen to a stick's centre.
-constexpr float stickInset = 250;
+constexpr float stickInset = 200;
 constexpr Color arrowsColor = Color::Hex(0x7f88b5);
 
 FixedJoystick& BuildMoveStick(Node& parent, AxisOptions axes) {
@@ -91,7 +92,9 @@ PlayerVehicle BuildPlayerVehicle(Node& world, Node& sticksParent) {
 CamerFollowController& BuildFollowCamera(Node& world, Node& target) {
     const Data data = Data::Load(vehiclesFile)["camera"];
     Node& node = world.AddChild("camera");
-    node.Add<engine::Camera>(data["visibleHeight"].Float() / 2);
+    Node& lens = node.AddChild("lens");
+    lens.Add<engine::Camera>(data["visibleHeight"].Float() / 2);
+    target.Get<Vehicle>()->onDamage.Subscribe(lens.Add<CameraJolt>(), &CameraJolt::Strike);
     return node.Add<CamerFollowController>(target, data["offset"].Point());
 }
 

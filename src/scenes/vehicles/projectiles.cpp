@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "scenes/shell/particle_data.h"
 #include "scenes/shell/sound_data.h"
+#include "scenes/vehicles/silhouette_renderer.h"
 #include "scenes/vehicles/sprites.h"
 #include "vehicles/weapons/rocket.h"
 
@@ -15,6 +16,7 @@ using engine::ParticleSystem;
 constexpr engine::Sorting trailSorting{sorting::projectiles, -1};
 constexpr engine::Sorting rocketSorting{sorting::projectiles, 0};
 constexpr engine::Sorting blastSorting{sorting::effects, 1};
+constexpr engine::Sorting splashSorting{sorting::markers};
 
 ProjectileInfo ReadInfo(const Data& data) {
     return {.projectileRadius = data["projectileRadius"].Float(),
@@ -61,7 +63,9 @@ RocketLooks BuildLooks(Node& rocket, ProjectileType type, const Data& data, cons
     };
     Node& art = looks.visuals.AddChild("art").SetLocalScale(scale);
     AddFlame(art, data);
-    AddHull(art, data, type == ProjectileType::SimpleRocket, looks);
+    Node& shell = art.AddChild("shell");
+    shell.Add<SilhouetteRenderer>(rocketSorting, Color{}).roots = {&shell};
+    AddHull(shell, data, type == ProjectileType::SimpleRocket, looks);
     return looks;
 }
 
@@ -69,6 +73,17 @@ RocketGroundHitter& BuildGroundHitter(Node& rocket, float radius) {
     Node& node = rocket.AddChild("ground_hitter");
     node.SetLayer(layers::groundHitter);
     return node.Add<RocketGroundHitter>(node.Add<engine::CircleCollider>(radius));
+}
+
+void AddSplash(Node& rocket, engine::Collider& collider, const Data& data) {
+    auto& splash = rocket.AddChild("splash").Add<ParticleSystem>(ReadParticleSystem(data), splashSorting);
+    collider.onCollisionEnter.Subscribe(splash, [&splash](const engine::Collision& hit) {
+        if (hit.other.GetNode().Layer() != layers::water)
+            return;
+        splash.GetNode().SetPosition(hit.point);
+ splash.GetNode().SetRotation(0);
+        splash.Play();
+    });
 }
 
 Rocket& BuildRocket(Node& parent, ProjectileType type, const Data& data, const Data& common) {
@@ -84,6 +99,7 @@ Rocket& BuildRocket(Node& parent, ProjectileType type, const Data& data, const D
         .groundHitter = &BuildGroundHitter(node, common["groundHitterRadius"].Float()),
         .looks = BuildLooks(node, type, data, common),
     };
+    AddSplash(node, def.col, common["splash"]);
     switch (type) {
     case ProjectileType::BounceRocket: return node.Add<BoncyRocket>(def, data["maxBounces"].Int());
     case ProjectileType::ChaosRocket:

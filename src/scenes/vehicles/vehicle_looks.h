@@ -12,13 +12,15 @@ class TankGun;
 class Vehicle;
 
 /// The touches that only show: the barrel kicks and stays right side up, the hull leans and is jolted by
-/// hits, a battered vehicle smokes and a drowning one splashes. It goes on the vehicle's own node.
+/// hits, which also flash, a battered vehicle smokes and a drowning one splashes. It goes on the vehicle's own node.
 class VehicleLooks : public engine::Component {
 public:
     struct Parts {
         TankGun& gun;
         Node& barrel;
         Node& hull;
+        /// Of the silhouette that covers the vehicle.
+        Color& flash;
         engine::ParticleSystem& smoke;
         engine::ParticleSystem& splash;
     };

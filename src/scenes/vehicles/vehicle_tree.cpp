@@ -4,6 +4,7 @@
 #include "engine/physics/rigid_body.h"
 #include "scenes/shell/particle_data.h"
 #include "scenes/shell/sound_data.h"
+#include "scenes/vehicles/silhouette_renderer.h"
 #include "scenes/vehicles/sprites.h"
 #include "scenes/vehicles/vehicle_looks.h"
 #include "vehicles/car_audio_system.h"
@@ -18,6 +19,10 @@ using engine::Data;
 // Where the art has the gun's pivot and its muzzle.
 const Vec2 gunPivot{0, 0.55f};
 const Vec2 muzzle{1.6f, 0};
+
+constexpr engine::Sorting flashSorting{sorting::effects, 2};
+constexpr Color playerRim = Color::Hex(0xffd83d);
+constexpr Color botRim = Color::Hex(0xffffff);
 
 engine::ParticleSystem& AddParticles(Node& parent, const Data& data, const std::string& name,
                                      engine::Sorting order) {
@@ -67,16 +72,21 @@ VehicleTree BuildVehicleTree(Node& parent, bool isPlayer) {
 
     // Back to front.
     Node& container = node.AddChild("container");
+    auto& rim = container.Add<SilhouetteRenderer>(vehicleSorting, isPlayer ? playerRim : botRim);
     Node& hull = container.AddChild("hull");
     Node& bodyHolder = hull.AddChild("body_holder");
     const std::vector wheelHolders{&hull.AddChild("back_wheel"), &hull.AddChild("front_wheel")};
     const Gun gun = BuildGun(container, data, isPlayer);
+    // In front of the blast, which would hide who was hit.
+    auto& flash = container.Add<SilhouetteRenderer>(flashSorting, Color{}.WithAlpha(0));
+    rim.roots = flash.roots = {&hull, &gun.gun.GetNode()};
     ShieldMono& shield = BuildShield(container, data);
 
     node.Add<VehicleLooks>(
         VehicleLooks::Parts{.gun = gun.gun,
                             .barrel = gun.canonHolder,
                             .hull = hull,
+.flash = flash.color,
                             .smoke = AddParticles(node, data, "smoke", {sorting::vehicles, -1}),
                             .splash = AddParticles(node, data, "splash", {sorting::markers})});
     return {
