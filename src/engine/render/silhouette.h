@@ -9,7 +9,7 @@ namespace engine {
 struct Bitmap;
 
 /// How far a silhouette reaches beyond its picture's shapes, in SVG pixels.
-inline constexpr float silhouetteMargin = 11;
+inline constexpr float silhouetteMargin = 13;
 
 /// A picture's shapes in plain white, swollen by the margin. It is larger by as much on every side, so that
 /// drawn behind the picture, on the same centre, it gives it a rim.

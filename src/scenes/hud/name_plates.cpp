@@ -84,7 +84,7 @@ public:
 
 private:
     /// What a plate with a name of usual length covers.
-    static constexpr Vec2 footprint{150, 54};
+    static constexpr Vec2 footprint{170, 54};
     static constexpr float easeRate = 12;
 
     float LiftAboveLowerPlates(std::size_t index) const {

@@ -24,12 +24,15 @@ Data ShellData() {
     return Data::Load("data/shell.json");
 }
 
+/// Behind the vehicles, so that a blast never hides who is caught in it.
+constexpr engine::Sorting effectSorting{sorting::vehicles, -1};
+
 /// The template of one pooled effect.
 struct EffectTemplate {
     AutoDestractableParticle& operator()(Node& parent) const {
         Node& node = parent.AddChild("effect");
         return node.Add<AutoDestractableParticle>(AutoDestractableParticle::Parts{
-            .ps = node.Add<engine::ParticleSystem>(particles, engine::Sorting{sorting::effects}),
+            .ps = node.Add<engine::ParticleSystem>(particles, effectSorting),
             .lifeTime = lifeTime,
             .audioSource = sound ? &node.Add<engine::AudioSource>(*sound) : nullptr,
             .audioSystem = hitSounds.empty() ? nullptr : &node.Add<ParticleAudioSystem>(hitSounds),

@@ -8,6 +8,7 @@
 #include "scenes/vehicles/aim_arc.h"
 #include "scenes/vehicles/camera_jolt.h"
 #include "scenes/vehicles/projectiles.h"
+#include "scenes/vehicles/silhouette_renderer.h"
 #include "scenes/vehicles/sprites.h"
 #include "scenes/vehicles/vehicle_tree.h"
 #include "vehicles/alert_controller.h"
@@ -61,6 +62,7 @@ Node& BuildEnemyArrow(Node& parent, const Data& data) {
     Node& pivot = parent.AddChild("enemy_arrow");
     Node& tip = AddSprite(pivot, "tip", "vehicles/enemy_arrow", {sorting::markers}, theme::red).GetNode();
     tip.SetLocalPosition({data["distance"].Float(), 0}).SetLocalScale(data["size"].Float());
+    pivot.Add<SilhouetteRenderer>(engine::Sorting{sorting::markers}, theme::white).roots = {&tip};
     Pulse(tip, {0.1f, 0.1f}, 0.8f);
     pivot.SetActive(false);
     return pivot;

@@ -12,9 +12,9 @@ constexpr float kickLength = 0.45f;
 constexpr float kickTime = 0.28f;
 constexpr float joltSquash = 0.22f;
 constexpr float joltTime = 0.35f;
-/// A hit turns the vehicle white, which then reddens and fades.
-constexpr Color flashEnd = Color::Hex(0xff3038);
-constexpr float flashStrength = 1.3f;
+/// A hit turns the vehicle white while the jolt is between these.
+constexpr float flashFull = 0.85f;
+constexpr float flashEnd = 0.5f;
 /// The nose lifts by this many degrees while driving.
 constexpr float leanAngle = 3.5f;
 constexpr float leanRate = 9;
@@ -53,7 +53,7 @@ void VehicleLooks::PoseHull() {
     lean = Lerp(lean, drive * leanAngle, leanRate * Time::Delta());
     const float squash = joltSquash * jolt * std::cos(3 * engine::pi * (1 - jolt));
     parts.hull.SetLocalRotation(lean).SetLocalScale({1 + squash, 1 - squash});
-    parts.flash = Lerp(flashEnd, Color{}, jolt * jolt).WithAlpha(Clamp01(flashStrength * jolt));
+    parts.flash = Color{}.WithAlpha(Clamp01(InverseLerp(flashEnd, flashFull, jolt)));
     DieAway(jolt, joltTime);
 }
 

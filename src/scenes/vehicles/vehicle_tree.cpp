@@ -20,7 +20,6 @@ using engine::Data;
 const Vec2 gunPivot{0, 0.55f};
 const Vec2 muzzle{1.6f, 0};
 
-constexpr engine::Sorting flashSorting{sorting::effects, 2};
 constexpr Color playerRim = Color::Hex(0xffd83d);
 constexpr Color botRim = Color::Hex(0xffffff);
 
@@ -77,8 +76,7 @@ VehicleTree BuildVehicleTree(Node& parent, bool isPlayer) {
     Node& bodyHolder = hull.AddChild("body_holder");
     const std::vector wheelHolders{&hull.AddChild("back_wheel"), &hull.AddChild("front_wheel")};
     const Gun gun = BuildGun(container, data, isPlayer);
-    // In front of the blast, which would hide who was hit.
-    auto& flash = container.Add<SilhouetteRenderer>(flashSorting, Color{}.WithAlpha(0));
+    auto& flash = container.Add<SilhouetteRenderer>(vehicleSorting, Color{}.WithAlpha(0));
     rim.roots = flash.roots = {&hull, &gun.gun.GetNode()};
     ShieldMono& shield = BuildShield(container, data);
 
