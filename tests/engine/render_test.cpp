@@ -6,6 +6,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
+#include "engine/render/silhouette.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/node.h"
@@ -70,6 +71,20 @@ TEST_F(RenderTest, DrawsByLayerThenOrderThenTreeAndSkipsWhatIsInactive) {
     int x = 5;
     for (const Color color : {red, green, blue, colors::white, colors::black})
         EXPECT_EQ(PixelAt(std::exchange(x, x + 10), 5), Pixel::Of(color)) << x;
+}
+
+TEST_F(RenderTest, ASilhouetteIsWhiteAndReachesItsMarginBeyondThePictureOnEverySide) {
+    const Picture wheel = "vehicles/wheel/roller";
+    const Picture silhouette = SilhouetteOf(wheel);
+    const PixelBox plain = Rasterise(wheel, wheel.Size()).InkedBox();
+    const Bitmap bitmap = Rasterise(silhouette, silhouette.Size());
+    const PixelBox swollen = bitmap.InkedBox();
+
+    EXPECT_EQ(bitmap.At(bitmap.size.x / 2, bitmap.size.y / 2), Pixel::Of(colors::white));
+    for (const int axis : {0, 1}) {
+        EXPECT_NEAR(swollen.corner[axis], plain.corner[axis], 1);
+        EXPECT_NEAR(swollen.size[axis], plain.size[axis] + 2 * silhouetteMargin, 2);
+    }
 }
 
 TEST_F(RenderTest, RoundedBoxesAreSmoothHollowClippedAndFaded) {

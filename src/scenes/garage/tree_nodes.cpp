@@ -43,7 +43,7 @@ void Body(Node& look, Color plate, Color rim, Color face) {
 CanvasGroup& LockedLook(Node& node, Color accent) {
     CanvasGroup& group = Layer(node, "locked");
     Node& look = group.GetNode();
-    Body(look, theme::panel, Lerp(theme::panel, accent, 0.5f), theme::deepPanel);
+    Body(look, theme::panel, Lerp(theme::panel, accent, 0.6f), theme::card);
     Well(look, {.at = Footer(), .color = Lerp(theme::ink, accent, 0.25f)});
     Icon(look, {.at = OnMedal(60, {68, 62}), .picture = "icons/lock"});
     return group;

@@ -110,19 +110,19 @@ GoalText& BuildGoalBanner(Node& panel, const BannerTiming& timing) {
 }
 
 StartBattleText& BuildStartBanner(Node& panel, const BannerTiming& timing) {
-    Node& node = Group(panel, "start_banner", AbovePlayer(315, {1200, 190}));
+    Node& node = Group(panel, "start_banner", AbovePlayer(325, {860, 140}));
     node.SetLocalRotation(3);
     BuildStreak(node, Fill({-160, 10}), theme::glass);
     Node& row = Row(node, {.spacing = 20});
-    BuildBadge(row, Sized({250, 250}), "icons/swords");
-    Label(row, {.caption = Tr("FIGHT!"), .size = 150, .color = theme::gold});
+    BuildBadge(row, Sized({190, 190}), "icons/swords");
+    Label(row, {.caption = Tr("FIGHT!"), .size = 112, .color = theme::gold});
 
     Node& side =
-        Pill(node, {.name = "side", .at = At(Anchor::Bottom, {70, -62}, {480, 84}), .color = theme::panel})
+        Pill(node, {.name = "side", .at = At(Anchor::Bottom, {60, -58}, {420, 70}), .color = theme::panel})
             .GetNode();
     Node& words = Row(side, {.padding = {28, 0, 28, 4}});
     Label(words, {.caption = Tr("YOUR TEAM")});
-    return node.Add<StartBattleText>(Label(words, {.name = "team", .size = 54}), side, timing);
+    return node.Add<StartBattleText>(Label(words, {.name = "team", .size = 46}), side, timing);
 }
 
 WaitingPanel& BuildWaitingPanel(Node& panel) {

@@ -15,6 +15,8 @@ using engine::AnimationClip, engine::CanvasGroup, engine::Ease, engine::Eased, e
 
 constexpr float gearSize = 440;
 constexpr Vec2 emblemCentre{0, 20};
+/// Gold would turn brown over the dark blue.
+constexpr Color triumphLight = Color::Hex(0x5fb8ff);
 
 // Every clip builds up to a climax, at which the rank changes, and then settles.
 constexpr float climax = 0.7f;
@@ -120,7 +122,7 @@ void Pose(const Stage& stage, const Scene& scene, const Node* headline, float ti
     const float flash = time < climax ? 0 : strength * (1 - ProgressOf(time, climax, 0.35f));
     stage.flash.color = (scene.isUp ? theme::cream : theme::ink).WithAlpha(0.9f * flash);
     stage.rays.color = Lerp(theme::muted.WithAlpha(0.2f),
-                            scene.isUp ? theme::gold.WithAlpha(0.75f) : theme::muted.WithAlpha(0),
+                            scene.isUp ? triumphLight : theme::muted.WithAlpha(0),
                             Eased(Ease::OutCubic, after));
     for (Node* node : stage.headlines)
         node->SetLocalScale(node == headline ? Eased(Ease::OutBack, ProgressOf(time, climax, 0.35f)) : 0);

@@ -24,7 +24,7 @@ using engine::Data;
 const Vec2 stickSize{250, 250};
 const Vec2 oneAxisStickSize{310, 136};
 /// From its corner of the screen to a stick's centre.
-constexpr float stickInset = 200;
+constexpr float stickInset = 250;
 constexpr Color arrowsColor = Color::Hex(0x7f88b5);
 
 FixedJoystick& BuildMoveStick(Node& parent, AxisOptions axes) {

@@ -53,7 +53,7 @@ void VehicleLooks::PoseHull() {
     lean = Lerp(lean, drive * leanAngle, leanRate * Time::Delta());
     const float squash = joltSquash * jolt * std::cos(3 * engine::pi * (1 - jolt));
     parts.hull.SetLocalRotation(lean).SetLocalScale({1 + squash, 1 - squash});
-    parts.flash = Color{}.WithAlpha(Clamp01(InverseLerp(flashEnd, flashFull, jolt)));
+    parts.flash = Color{}.WithAlpha(Clamp01((jolt - flashEnd) / (flashFull - flashEnd)));
     DieAway(jolt, joltTime);
 }
 

@@ -11,7 +11,7 @@
 namespace game {
 namespace {
 
-constexpr Color lockedTint = Color::Hex(0x8f9ad0);
+constexpr Color lockedTint = Color::Hex(0xccd3f5);
 constexpr float popScale = 1.6f;
 constexpr float popSeconds = 0.8f;
 
