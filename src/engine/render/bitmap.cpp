@@ -23,9 +23,9 @@ std::string FileOf(Picture picture) {
 /// where a picture repeats. So the root element is given the size instead; its last attributes win.
 std::string Resized(std::string svg, const Rect& view, Vec2i size) {
     const std::size_t tagEnd = svg.find_first_of('>', svg.find("<svg"));
-    return svg.insert(tagEnd,
-                      fmt::format(R"( viewBox="{} {} {} {}" width="{}" height="{}" preserveAspectRatio="none")",
-                                  view.min.x, view.min.y, view.Size().x, view.Size().y, size.x, size.y));
+    return svg.insert(
+        tagEnd, fmt::format(R"( viewBox="{} {} {} {}" width="{}" height="{}" preserveAspectRatio="none")",
+                            view.min.x, view.min.y, view.Size().x, view.Size().y, size.x, size.y));
 }
 
 Bitmap DrawSvg(Picture picture, float margin, Vec2i size) {

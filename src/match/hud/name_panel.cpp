@@ -59,7 +59,8 @@ void NamePanel::Show(bool val) {
 void NamePanel::OnPlayerChange(const UIPlayerInfoPtr& info, PlayerChangeState state) {
     NameContaier* plate = PlateOf(info);
     if (!plate && state == PlayerChangeState::Add)
-        TakeNextPlate().SetInfo(info, IsAlly(*info->playerInfo) ? settings.allyColor : settings.enemyColor, info->playerInfo->isPlayer ? settings.playerNameColor : Color{});
+        TakeNextPlate().SetInfo(info, IsAlly(*info->playerInfo) ? settings.allyColor : settings.enemyColor,
+                                info->playerInfo->isPlayer ? settings.playerNameColor : Color{});
     else if (plate && state == PlayerChangeState::Remove)
         plate->Clear();
     else if (plate && state == PlayerChangeState::ChangeHp)

@@ -16,7 +16,7 @@ engine::Button& BuildDoubleFireButton(Node& slot) {
                                             .icon = "icons/double_fire",
                                             .iconSide = IconSide::Above,
                                             .textSize = 26,
-.iconSize = 64});
+                                            .iconSize = 64});
     MarkAsAd(offer.node, PLACEMENT_TYPE::DOUBLE_FIRE);
     return offer.button;
 }

@@ -105,7 +105,8 @@ BattleLog& BuildKillFeed(Node& panel, const HudSettings& settings) {
 AmmoUiContainer& BuildAmmo(Node& panel, int segments) {
     constexpr engine::BoxStyle readyStyle{
         .radius = engine::infinity, .border = 4, .lip = 4, .relief = 0.6f, .gloss = 0.4f};
-    Node& row = Row(panel, {.name = "ammo", .at = At(Anchor::Bottom, {0, ammoMargin}, ammoSize), .spacing = 8});
+    Node& row =
+        Row(panel, {.name = "ammo", .at = At(Anchor::Bottom, {0, ammoMargin}, ammoSize), .spacing = 8});
     std::vector<AmmoFiller> fillers;
     for (int i = 0; i < segments; ++i) {
         engine::Image& bar = Bar(row, {.name = "segment", .color = theme::muted});
@@ -138,8 +139,7 @@ BattleHud BuildBattleHud(Node& parent) {
     FootBallBattleView& scoreboard = BuildScoreboard(node, goalBanner);
     const Counters counters = BuildCounters(node, scoreboard);
     AmmoUiContainer& ammo = BuildAmmo(node, settings.ammoSegments);
-    Node& cardRow =
-        Group(node, "card_row_slot", At(Anchor::Bottom, {0, cardRowMargin}, {800, 150}));
+    Node& cardRow = Group(node, "card_row_slot", At(Anchor::Bottom, {0, cardRowMargin}, {800, 150}));
     Node& doubleFire =
         Group(node, "double_fire_slot", At(Anchor::TopLeft, {theme::margin, -166}, {128, 128}));
 

@@ -31,7 +31,8 @@ public:
         if (lingering > fillAmount)
             engine::DrawBox(painter, Filled(lingering), theme::cream, {.radius = engine::infinity});
         if (fillAmount > 0)
-            engine::DrawBox(painter, Filled(fillAmount), color, {.radius = engine::infinity, .lip = 3, .gloss = 0.4f});
+            engine::DrawBox(painter, Filled(fillAmount), color,
+                            {.radius = engine::infinity, .lip = 3, .gloss = 0.4f});
     }
 
 private:
@@ -79,7 +80,8 @@ public:
         std::sort(plates.begin(), plates.end(),
                   [](const PlateLift* a, const PlateLift* b) { return a->ShownHeight() < b->ShownHeight(); });
         for (std::size_t i = 0; i < plates.size(); ++i)
-            plates[i]->lift = Lerp(plates[i]->lift, LiftAboveLowerPlates(i), Clamp01(easeRate * Time::Delta()));
+            plates[i]->lift =
+                Lerp(plates[i]->lift, LiftAboveLowerPlates(i), Clamp01(easeRate * Time::Delta()));
     }
 
 private:

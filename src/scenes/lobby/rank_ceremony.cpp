@@ -121,9 +121,9 @@ void Pose(const Stage& stage, const Scene& scene, const Node* headline, float ti
     stage.emblem.SetLocalRotation(9 * strength * tension * std::sin(22 * pi * time));
     const float flash = time < climax ? 0 : strength * (1 - ProgressOf(time, climax, 0.35f));
     stage.flash.color = (scene.isUp ? theme::cream : theme::ink).WithAlpha(0.9f * flash);
-    stage.rays.color = Lerp(theme::muted.WithAlpha(0.2f),
-                            scene.isUp ? triumphLight : theme::muted.WithAlpha(0),
-                            Eased(Ease::OutCubic, after));
+    stage.rays.color =
+        Lerp(theme::muted.WithAlpha(0.2f), scene.isUp ? triumphLight : theme::muted.WithAlpha(0),
+             Eased(Ease::OutCubic, after));
     for (Node* node : stage.headlines)
         node->SetLocalScale(node == headline ? Eased(Ease::OutBack, ProgressOf(time, climax, 0.35f)) : 0);
 }

@@ -81,7 +81,7 @@ void AddSplash(Node& rocket, engine::Collider& collider, const Data& data) {
         if (hit.other.GetNode().Layer() != layers::water)
             return;
         splash.GetNode().SetPosition(hit.point);
- splash.GetNode().SetRotation(0);
+        splash.GetNode().SetRotation(0);
         splash.Play();
     });
 }

@@ -14,7 +14,8 @@ void SilhouetteRenderer::Draw(engine::Painter& painter) const {
         for (const engine::SpriteRenderer* sprite : root->GetInChildren<engine::SpriteRenderer>()) {
             const Picture silhouette = engine::SilhouetteOf(sprite->picture);
             painter.SetTransform(worldToPixels * sprite->GetNode().LocalToWorld());
-            painter.DrawPicture(silhouette, Rect::Around({0, 0}, silhouette.Size() / Picture::pixelsPerUnit), color);
+            painter.DrawPicture(silhouette, Rect::Around({0, 0}, silhouette.Size() / Picture::pixelsPerUnit),
+                                color);
         }
 }
 

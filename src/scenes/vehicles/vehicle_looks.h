@@ -12,7 +12,8 @@ class TankGun;
 class Vehicle;
 
 /// The touches that only show: the barrel kicks and stays right side up, the hull leans and is jolted by
-/// hits, which also flash, a battered vehicle smokes and a drowning one splashes. It goes on the vehicle's own node.
+/// hits, which also flash, a battered vehicle smokes and a drowning one splashes. It goes on the vehicle's
+/// own node.
 class VehicleLooks : public engine::Component {
 public:
     struct Parts {

@@ -84,7 +84,7 @@ VehicleTree BuildVehicleTree(Node& parent, bool isPlayer) {
         VehicleLooks::Parts{.gun = gun.gun,
                             .barrel = gun.canonHolder,
                             .hull = hull,
-.flash = flash.color,
+                            .flash = flash.color,
                             .smoke = AddParticles(node, data, "smoke", {sorting::vehicles, -1}),
                             .splash = AddParticles(node, data, "splash", {sorting::markers})});
     return {
