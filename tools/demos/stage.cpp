@@ -36,7 +36,7 @@ Stage::Stage(Node& root, LeagueType league)
     : root(root), world(LoadWorlds().at(static_cast<int>(league))),
       camera(root.AddChild("camera").Add<engine::Camera>(viewHeight / 2)),
       sea(BuildWater(root, world.water, seaLevel)) {
-    root.AddChild("backdrop").Add<Backdrop>(world.scenery, sea);
+    root.AddChild("backdrop").Add<Backdrop>(world, sea);
 }
 
 void Stage::AddIsland(Vec2 top, Vec2 size) const {
