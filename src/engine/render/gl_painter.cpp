@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 /// From this share of the screen on, doing without blending or a texture saves more than a draw call costs.
-constexpr float largeShare = 0.1f;
+constexpr float largeShare = 0.06f;
 constexpr int mostCornerPoints = 32;
 /// A corner tile has an even edge only where both axes are stretched about alike.
 constexpr float mostTileDistortion = 1.25f;

@@ -4,14 +4,13 @@
 #include "engine/render/camera.h"
 
 #include <array>
+#include <bit>
 #include <map>
 
 namespace game {
 namespace {
 
 constexpr std::array<std::uint32_t, 6> quadIndices{0, 1, 2, 0, 2, 3};
-/// Keeps the filter from blending a strip's top row with its bottom row.
-constexpr float stripInset = 0.02f;
 
 bool IsEmpty(const Rect& box) {
     return box.min.x >= box.max.x || box.min.y >= box.max.y;
@@ -24,7 +23,7 @@ std::array<engine::Vertex, 4> Quad(const Rect& box, const Rect& uv, Color top, C
              {{box.min.x, box.max.y}, {uv.min.x, uv.max.y}, top}}};
 }
 
-constexpr int stripColumns = 48;
+constexpr int stripColumns = 64;
 
 /// From and to what share of its height each column of a picture has any ink.
 struct InkRange {
@@ -34,7 +33,7 @@ struct InkRange {
 using Silhouette = std::array<InkRange, stripColumns>;
 
 Silhouette TraceSilhouette(Picture picture) {
-    constexpr int pixelsPerColumn = 8;
+    constexpr int pixelsPerColumn = 6;
     constexpr int rows = 48;
     const engine::Bitmap sketch = engine::Rasterise(picture, {stripColumns * pixelsPerColumn, rows});
     Silhouette silhouette;
@@ -56,6 +55,24 @@ const Silhouette& SilhouetteOf(Picture picture) {
     return found != traced.end() ? found->second : traced[picture.Key()] = TraceSilhouette(picture);
 }
 
+/// The box round the ink of some columns, in shares of the picture.
+Rect InkOf(const Silhouette& silhouette, int first, int count) {
+    Rect ink{{static_cast<float>(first) / stripColumns, 1},
+             {static_cast<float>(first + count) / stripColumns, 0}};
+    for (const InkRange& column : std::span(silhouette).subspan(first, count)) {
+        ink.min.y = std::min(ink.min.y, column.bottom);
+        ink.max.y = std::max(ink.max.y, column.top);
+    }
+    return ink;
+}
+
+/// A slice that is too narrow costs more in triangles than it saves in pixels.
+int ColumnsPerSlice(float tileWidthInPixels) {
+    constexpr float narrowestSlice = 40;
+    const float columns = std::min(narrowestSlice / tileWidthInPixels, 1.f) * stripColumns;
+    return static_cast<int>(std::bit_ceil(static_cast<unsigned>(columns)));
+}
+
 } // namespace
 
 void DrawGradient(engine::Painter& painter, const Rect& box, Color top, Color bottom) {
@@ -67,22 +84,23 @@ void DrawStrip(engine::Painter& painter, Picture picture, const Rect& box, float
     if (IsEmpty(box))
         return;
     const Vec2 tile = picture.Size() * (box.Size().y / picture.Size().y);
-    const float origin = std::fmod(originX, tile.x);
-    const float columnWidth = tile.x / stripColumns;
     const Silhouette& silhouette = SilhouetteOf(picture);
+    const int step = ColumnsPerSlice(tile.x * Length(painter.GetTransform().xAxis));
 
-    // Column by column, leaving out the blank above and below: a software rasteriser pays for every pixel.
-    for (int column = static_cast<int>(std::floor((box.min.x - origin) / columnWidth));
-         origin + column * columnWidth < box.max.x; ++column) {
-        const InkRange& ink = silhouette[(column % stripColumns + stripColumns) % stripColumns];
-        const Rect part{
-            {std::max(origin + column * columnWidth, box.min.x), Lerp(box.min.y, box.max.y, ink.bottom)},
-            {std::min(origin + (column + 1) * columnWidth, box.max.x), Lerp(box.min.y, box.max.y, ink.top)}};
-        const Rect uv{{(part.min.x - origin) / tile.x, Lerp(stripInset, 1 - stripInset, ink.bottom)},
-                      {(part.max.x - origin) / tile.x, Lerp(stripInset, 1 - stripInset, ink.top)}};
-        if (!IsEmpty(part))
-            painter.DrawRepeating(picture, tile, Quad(part, uv, tint, tint), quadIndices);
-    }
+    // Slice by slice, leaving out the blank above and below: a software rasteriser pays for every pixel.
+    const float firstTile = originX + tile.x * std::floor((box.min.x - originX) / tile.x);
+    for (int index = 0; firstTile + index * tile.x < box.max.x; ++index)
+        for (int column = 0; column < stripColumns; column += step) {
+            const auto placeOf = [&](Vec2 uv) {
+                return Vec2{firstTile + (index + uv.x) * tile.x, box.min.y + uv.y * tile.y};
+            };
+            Rect uv = InkOf(silhouette, column, step);
+            uv.min.x = std::max(uv.min.x, (box.min.x - firstTile) / tile.x - index);
+            uv.max.x = std::min(uv.max.x, (box.max.x - firstTile) / tile.x - index);
+            if (!IsEmpty(uv))
+                painter.DrawTriangles(picture, tile, Quad({placeOf(uv.min), placeOf(uv.max)}, uv, tint, tint),
+                                      quadIndices);
+        }
 }
 
 void DrawPattern(engine::Painter& painter, Picture picture, const Rect& box, Vec2 origin) {
