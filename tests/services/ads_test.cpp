@@ -252,7 +252,9 @@ TEST_F(AdsTest, GoingOfflinePausesAndComingBackRestoresTheTimeScale) {
     };
     overlay.Init(connection);
     overlay.StartCheck();
+    Time::SetScale(0);
     runWith(true);
+    EXPECT_EQ(Time::Scale(), 0) << "the first check ended a pause";
 
     for (const float scale : {1.f, 0.f}) {
         Time::SetScale(scale);

@@ -160,6 +160,11 @@ void Dump(Session& session, const Step&) {
     fmt::print("{}", DescribeScreen());
 }
 
+void PrintTally(Session& session, const Step&) {
+    session.RequireRunning();
+    fmt::print("{}", session.tally.Describe());
+}
+
 /// `parameters` is also what a step is checked against: [brackets] may be left out, a|b is one of those
 /// words, and the names in `numberParameters` are numbers.
 struct Command {
@@ -205,6 +210,7 @@ constexpr Command commands[] = {
     {"resize", "WxH", "resizes the screen", Resize},
     {"monkey", "SECONDS", "presses, drags, changes the focus and resizes at random",
      [](Session& s, const Step& step) { RunMonkey(s, step.Number(0)); }},
+    {"tally", "", "prints how long the monkey has played, and how often it pressed each button", PrintTally},
     {"shot", "FILE.png", "saves a picture", Shot},
     {"dump", "", "prints the visible buttons and texts", Dump},
 };

@@ -3,6 +3,8 @@
 #include "engine/core/time.h"
 #include "engine/engine.h"
 #include "engine/platform/input.h"
+#include "engine/scene/node.h"
+#include "engine/ui/control.h"
 #include "engine/ui/inspection.h"
 #include "playtest/session.h"
 
@@ -19,6 +21,8 @@ constexpr const char* texts[] = {
 /// Clear of the two thumbs.
 constexpr int firstFinger = 10;
 constexpr float longestGesture = 0.6f;
+/// As much as that of a button that was pressed 19 times.
+constexpr float appealOfNoButton = 0.05f;
 
 class Monkey {
 public:
@@ -30,7 +34,7 @@ public:
             void (Monkey::*perform)();
         };
         static constexpr Trick tricks[] = {
-            {35, &Monkey::TapButton}, {10, &Monkey::TapAnywhere}, {15, &Monkey::Drag},
+            {35, &Monkey::TapButton}, {5, &Monkey::TapTwoButtons}, {10, &Monkey::TapAnywhere}, {15, &Monkey::Drag},
             {20, &Monkey::PushStick}, {4, &Monkey::TurnWheel},    {6, &Monkey::PressKey},
             {4, &Monkey::Type},       {3, &Monkey::LookAway},     {3, &Monkey::Resize},
         };
@@ -50,13 +54,36 @@ public:
     }
 
 private:
+    /// The less often a button was pressed, the likelier it is. Otherwise the monkey would seldom get past the
+    /// ways out that every screen has, and would give up each match within seconds.
     void TapButton() {
-        std::vector<Vec2> points;
-        for (const inspection::VisibleButton& button : inspection::VisibleButtons())
-            if (button.pressPoint)
-                points.push_back(*button.pressPoint);
-        if (!points.empty())
-            session.GetHands().Click(Pick(points));
+        float totalAppeal = appealOfNoButton;
+        const std::vector<inspection::VisibleButton> buttons = inspection::VisibleButtons();
+        for (const inspection::VisibleButton& button : buttons)
+            totalAppeal += AppealOf(button);
+        float roll = random.Float(0, totalAppeal);
+        for (const inspection::VisibleButton& button : buttons)
+            if (roll -= AppealOf(button); roll < 0)
+                return Press(button);
+    }
+
+    float AppealOf(const inspection::VisibleButton& button) const {
+        if (!button.pressPoint && !button.scrollHint)
+            return 0;
+        return 1 / static_cast<float>(1 + session.tally.PressesOf(button.control->GetNode()));
+    }
+
+    void Press(const inspection::VisibleButton& button) {
+        if (!button.pressPoint)
+            return input.Push(WheelEvent{button.scrollHint->position, button.scrollHint->notches});
+        session.tally.AddPress(button.control->GetNode());
+        session.GetHands().Click(*button.pressPoint);
+    }
+
+    /// Both in one frame: the second press lands on a screen that the first has already changed.
+    void TapTwoButtons() {
+        TapButton();
+        TapButton();
     }
 
     void TapAnywhere() { session.GetHands().Click(AnyPoint()); }
@@ -134,6 +161,7 @@ void RunMonkey(Session& session, float seconds) {
     Monkey monkey(session);
     for (const double end = Time::RealElapsed() + seconds; Time::RealElapsed() < end;)
         monkey.Act();
+    session.tally.seconds += seconds;
 
     session.GetHands().Release(Stick::Move);
     session.GetHands().Release(Stick::Gun);

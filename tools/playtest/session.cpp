@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/platform/input.h"
 #include "playtest/autopilot/autopilot.h"
+#include "playtest/watchdog.h"
 #include "scenes/game.h"
 
 #include <nlohmann/json.hpp>
@@ -40,6 +41,7 @@ struct Session::RunningGame : engine::Object {
     std::optional<game::Game> game;
     Hands hands;
     Autopilot autopilot;
+    Watchdog watchdog;
 };
 
 Session::Session(const engine::SimulatedPlatform::Options& options, engine::Vec2i screenSize)
@@ -121,6 +123,7 @@ void Session::RunFrame() {
     running->engine.RunFrame();
     running->hands.LetGoOfLostSticks();
     FailOnEscapedException();
+    running->watchdog.Look();
 }
 
 void Session::Wait(float seconds) {

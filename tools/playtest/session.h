@@ -4,6 +4,7 @@
 #include "engine/core/event.h"
 #include "engine/platform/simulated_platform.h"
 #include "playtest/hands.h"
+#include "playtest/tally.h"
 
 #include <deque>
 #include <functional>
@@ -37,7 +38,7 @@ public:
     /// While it is on, it plays every match. It stays on from one launch to the next.
     void SetAutopilot(bool on);
 
-    /// Each of these throws once an exception has escaped in the game.
+    /// Each of these throws once an exception has escaped in the game, or the `Watchdog` finds it stuck.
     void RunFrame();
     void Wait(float seconds);
     /// False when the time ran out first.
@@ -54,6 +55,7 @@ public:
     engine::RandomGenerator whims;
     /// What the last `note` line found.
     std::string noted;
+    Tally tally;
 
 private:
     struct RunningGame;

@@ -22,18 +22,19 @@ void InternetConnectionCanvas::SetHaveConnection(bool value) {
         return;
     }
     haveConnection = value;
-    isCovering = !value;
-    CanvasGroupHelper::OpenCG(cg, isCovering);
-
-    if (!value) {
-        if (!firstLoad)
-            lastTimeScale = Time::Scale();
-        Time::SetScale(0);
-        return;
-    }
-    Time::SetScale(lastTimeScale);
-    if (std::exchange(firstLoad, false) && onInternetStart)
+    Cover(!value);
+    if (value && std::exchange(firstLoad, false) && onInternetStart)
         onInternetStart();
+}
+
+// Only a change touches the time scale: the first check must not end a pause that the player began before it.
+void InternetConnectionCanvas::Cover(bool cover) {
+    if (std::exchange(isCovering, cover) == cover)
+        return;
+    CanvasGroupHelper::OpenCG(cg, cover);
+    if (cover)
+        lastTimeScale = Time::Scale();
+    Time::SetScale(cover ? 0 : lastTimeScale);
 }
 
 // A pause that was in force can end behind the cover: the revive offer runs out. Time must then stand still

@@ -31,6 +31,7 @@ public:
     void LateUpdate() override;
 
 private:
+    void Cover(bool cover);
     Task<> Check(bool loop);
     Task<> RetryUntilConnected();
 
