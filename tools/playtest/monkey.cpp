@@ -21,6 +21,8 @@ constexpr const char* texts[] = {
 /// Clear of the two thumbs.
 constexpr int firstFinger = 10;
 constexpr float longestGesture = 0.6f;
+/// Long enough to see an ad to its end.
+constexpr float watchingTime = 3;
 /// As much as that of a button that was pressed 19 times.
 constexpr float appealOfNoButton = 0.05f;
 
@@ -34,9 +36,10 @@ public:
             void (Monkey::*perform)();
         };
         static constexpr Trick tricks[] = {
-            {35, &Monkey::TapButton}, {5, &Monkey::TapTwoButtons}, {10, &Monkey::TapAnywhere}, {15, &Monkey::Drag},
-            {20, &Monkey::PushStick}, {4, &Monkey::TurnWheel},    {6, &Monkey::PressKey},
-            {4, &Monkey::Type},       {3, &Monkey::LookAway},     {3, &Monkey::Resize},
+            {35, &Monkey::TapButton}, {5, &Monkey::TapTwoButtons}, {10, &Monkey::TapAnywhere},
+            {15, &Monkey::Drag},      {20, &Monkey::PushStick},    {4, &Monkey::TurnWheel},
+            {6, &Monkey::PressKey},   {4, &Monkey::Type},          {3, &Monkey::LookAway},
+            {3, &Monkey::Resize},     {2, &Monkey::Watch},
         };
         int totalWeight = 0;
         for (const Trick& trick : tricks)
@@ -54,8 +57,8 @@ public:
     }
 
 private:
-    /// The less often a button was pressed, the likelier it is. Otherwise the monkey would seldom get past the
-    /// ways out that every screen has, and would give up each match within seconds.
+    /// The less often a button was pressed, the likelier it is. Otherwise the monkey would seldom get past
+    /// the ways out that every screen has, and would give up each match within seconds.
     void TapButton() {
         float totalAppeal = appealOfNoButton;
         const std::vector<inspection::VisibleButton> buttons = inspection::VisibleButtons();
@@ -138,6 +141,7 @@ private:
 
     void Resize() { session.Resize(Pick(sizes)); }
 
+    void Watch() { session.Wait(watchingTime); }
     void Linger() { session.Wait(random.Float(0, longestGesture)); }
     bool Toss() { return random.Int(0, 2) == 0; }
     Vec2 AnyPoint() { return input.screenSize * Vec2{random.Float(0, 1), random.Float(0, 1)}; }

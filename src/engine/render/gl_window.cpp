@@ -7,8 +7,9 @@
 #include <fmt/core.h>
 
 #ifdef __SANITIZE_ADDRESS__
-// The graphics driver keeps some memory in its globals for good. Once the driver is unloaded, the leak check sees
-// nothing that points there. So under the sanitiser libraries stay loaded, and no leak has to be suppressed.
+// The graphics driver keeps some memory in its globals for good. Once the driver is unloaded, the leak check
+// sees nothing that points there. So under the sanitiser libraries stay loaded, and no leak has to be
+// suppressed.
 extern "C" int dlclose(void*) noexcept {
     return 0;
 }
