@@ -101,12 +101,13 @@ FragVisualizer& BuildFragBanner(Node& panel, const BannerTiming& timing) {
 }
 
 GoalText& BuildGoalBanner(Node& panel, const BannerTiming& timing) {
-    Node& node = Group(panel, "goal_banner", AbovePlayer(240, {1400, 220}));
+    // Below the player, since the ball is back in play above them at once.
+    Node& node = Group(panel, "goal_banner", At(Anchor::Center, {0, -205}, {900, 150}));
     node.SetLocalRotation(3);
     BuildStreak(node, Fill({-160, 10}), theme::cream.WithAlpha(0.92f));
     Node& row = Row(node, {.spacing = 20});
-    BuildBadge(row, Sized({260, 260}), "icons/football");
-    return node.Add<GoalText>(Label(row, {.name = "goal", .size = 150}), timing);
+    BuildBadge(row, Sized({190, 190}), "icons/football");
+    return node.Add<GoalText>(Label(row, {.name = "goal", .size = 104}), timing);
 }
 
 StartBattleText& BuildStartBanner(Node& panel, const BannerTiming& timing) {

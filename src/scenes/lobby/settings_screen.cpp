@@ -121,12 +121,17 @@ GiveUpSetupPanel& BuildGiveUpDialog(Node& parent) {
 }
 
 ButtonParts LinkButton(Node& row, const std::string& name, const Picture& icon, const Caption& caption = {}) {
-    return Button(row, {.name = name,
-                        .caption = caption,
-                        .color = theme::card,
-                        .icon = icon,
-                        .textSize = 32,
-                        .iconSize = 54});
+    const ButtonParts link = Button(row, {.name = name,
+                                          .caption = caption,
+                                          .color = theme::card,
+                                          .icon = icon,
+                                          .textSize = 32,
+                                          .iconSize = 54});
+    // The consent texts come in lower case.
+    engine::LabelStyle style = link.label.Style();
+    style.allCapitals = true;
+    link.label.SetStyle(style);
+    return link;
 }
 
 } // namespace

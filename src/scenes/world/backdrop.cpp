@@ -146,7 +146,7 @@ void Backdrop::DrawSea(Painter& painter, const View& view) const {
         const SeaRow& row = seaRows[i];
         const float foot = footOf(row);
         const float hem = i + 1 < std::size(seaRows) ? footOf(seaRows[i + 1]) : view.area.min.y;
-        const Color body = Lerp(seaColors.shallow, scenery.sky.back(), row.haze);
+        const Color body = Lerp(seaColors.shallow, scenery.sky[1], row.haze);
         const Rect crests = view.Band(foot, foot + row.waveHeight);
         const float origin = view.Shift(row.parallax).x + view.time * row.speed;
         DrawStrip(painter, wave, crests, origin, body);

@@ -2,6 +2,7 @@
 
 #include "contracts/layers.h"
 #include "engine/core/data.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/asset_catalog.h"
 #include "engine/text/text_renderer.h"
 #include "match/level/level.h"
@@ -22,7 +23,7 @@ constexpr float minPropsDistance = 4.4f;
 // A sign's caption, in the space of its picture.
 constexpr float signScale = 1.45f;
 constexpr Vec2 signFoot{0, -1.9f};
-constexpr Vec2 captionCenter{0, 3.33f};
+constexpr Vec2 captionCenter{0, 5.33f};
 constexpr Vec2 captionBox{6.5f, 0.9f};
 constexpr float captionSize = 0.7f;
 
@@ -44,10 +45,10 @@ void BuildSign(Node& parent, const SignPlacement& placement) {
     const SignFace face = FaceOf(placement.lesson);
     Node& sign = parent.AddChild("sign");
     sign.SetLocalPosition(placement.position + signFoot).SetLocalScale(signScale);
-    AddStandingSprite(sign, face.picture);
+    AddStandingSprite(sign, face.picture).sorting.order = 1;
     Node& caption = sign.AddChild("caption").SetLocalPosition(captionCenter);
     caption.Add<engine::TextRenderer>("", engine::TextStyle{.size = captionSize}, captionBox,
-                                      engine::Sorting{sorting::props, 1});
+                                      engine::Sorting{sorting::props, 2});
     caption.Add<RichTextLocalizedDynamic>(face.captionKey);
 }
 
