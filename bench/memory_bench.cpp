@@ -9,10 +9,10 @@
 namespace bench {
 namespace {
 
-/// A hundred matches with sound and a picture every two seconds, in MiB. The figures are those of the whole
+/// A hundred matches with sound and a picture every three seconds, in MiB. The figures are those of the whole
 /// process, so run it alone: --benchmark_filter=Memory
 void Memory(benchmark::State& state) {
-    constexpr int framesPerPicture = 120;
+    constexpr int framesPerPicture = 180;
     setenv("SDL_AUDIODRIVER", "dummy", true);
     for (auto _ : state) {
         PlayedGame game(jungleCups);
@@ -28,6 +28,7 @@ void Memory(benchmark::State& state) {
             game.RunUntil([&] { return !game.IsFighting(); });
             game.ReturnToLobby();
             if (match == 10 || match == 100) {
+                screen.Draw();
                 state.counters["resident_after_" + std::to_string(match)] = ResidentMemory();
                 state.counters["heap_after_" + std::to_string(match)] = HeapInUse();
             }

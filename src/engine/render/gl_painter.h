@@ -15,7 +15,7 @@ public:
     void BeginFrame(Vec2i screenSize, Color background);
     void EndFrame() { batch.Flush(); }
     /// Between frames.
-    void EmptyAtlas() { textures.EmptyAtlas(); }
+    void ForgetPictures() { textures.StartOver(); }
     int DrawCalls() const { return batch.DrawCalls(); }
 
     void SetTransform(const Transform& toPixels) override { transform = toPixels; }

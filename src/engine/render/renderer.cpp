@@ -59,7 +59,7 @@ void Renderer::DrawFrame() {
     // After a cut little on the screen is the same, so the atlas is emptied now and not in the thick of a
     // battle.
     if (std::exchange(lastCamera, camera) != camera)
-        painter->EmptyAtlas();
+        painter->ForgetPictures();
     painter->BeginFrame(Input::Instance().screenSize, camera ? camera->background : backgroundWithoutCamera);
     if (camera)
         DrawWorld(*camera);

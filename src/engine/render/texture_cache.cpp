@@ -1,5 +1,6 @@
 #include "engine/render/texture_cache.h"
 
+#include "engine/platform/heap.h"
 #include "engine/render/batch.h"
 #include "engine/render/texture.h"
 
@@ -15,7 +16,7 @@ namespace {
 constexpr Vec2i atlasStep{2048, 1024};
 constexpr int largestSide = 4096;
 /// An atlas that fills again within this many frames is too small for what is on the screen.
-constexpr int thrashingFrames = 10;
+constexpr int thrashingFrames = 2;
 /// How many screens' worth of pixels the textures of their own may hold before the idle ones go.
 constexpr float ownTexturesBudget = 2.5f;
 /// A small window is budgeted for as one of this many pixels.
@@ -69,6 +70,7 @@ Rect PartOf(const PixelBox& box, Vec2 wholeSize) {
 TextureCache::TextureCache(Batch& batch)
     : batch(batch), maxSide(std::min(largestSide, GlTexture::MaxSide())),
       atlas(std::make_unique<GlTexture>(atlasStep)), packer(atlas->Size()) {
+    ReturnLargeBlocksAtOnce();
     EmptyAtlas();
 }
 
@@ -78,6 +80,13 @@ void TextureCache::BeginFrame(Vec2 screenSize) {
     if (std::exchange(hasNewOwnTextures, false))
         DropIdleTextures();
     ++frame;
+}
+
+void TextureCache::StartOver() {
+    EmptyAtlas();
+    DropTexturesIdleSince(frame - 1);
+    lastFullFrame.reset();
+    TrimHeap();
 }
 
 const Region& TextureCache::OfPicture(Picture picture, Vec2 sizeOnScreen, PictureUse use) {
@@ -193,14 +202,15 @@ void TextureCache::DropIdleTextures() {
     int keptArea = 0;
     for (const auto& [lastFrame, area] : framesAndAreas) {
         keptArea += area;
-        if (keptArea <= ownTexturesBudget * screenArea || lastFrame == frame)
-            continue;
-        for (auto& [key, known] : rasters)
-            std::erase_if(known, [limit = lastFrame](const Raster& raster) {
-                return raster.ownTexture && raster.lastFrame <= limit;
-            });
-        return;
+        if (keptArea > ownTexturesBudget * screenArea && lastFrame != frame)
+            return DropTexturesIdleSince(lastFrame);
     }
+}
+
+void TextureCache::DropTexturesIdleSince(int lastFrame) {
+    for (auto& [key, known] : rasters)
+        std::erase_if(
+            known, [&](const Raster& raster) { return raster.ownTexture && raster.lastFrame <= lastFrame; });
 }
 
 } // namespace engine

@@ -38,8 +38,8 @@ public:
 
     /// Drops the textures that have been idle longest, when there are too many.
     void BeginFrame(Vec2 screenSize);
-    /// Only while the batch is empty. What is still needed will be rasterised again.
-    void EmptyAtlas();
+    /// Between frames: drops all but the large pictures of the last frame.
+    void StartOver();
 
     const Region& OfPicture(Picture picture, Vec2 sizeOnScreen, PictureUse use);
     const Region& OfCoverage(std::uint64_t key, const std::function<CoverageBitmap()>& rasterise);
@@ -66,7 +66,9 @@ private:
     Raster MakeRaster(Picture picture, int longSide, PictureUse use);
     Region AddToAtlas(const Bitmap& bitmap, const PixelBox& box);
     void MakeRoomInAtlas();
+    void EmptyAtlas();
     void DropIdleTextures();
+    void DropTexturesIdleSince(int lastFrame);
 
     Batch& batch;
     int maxSide;
