@@ -129,7 +129,7 @@ StartBattleText& BuildStartBanner(Node& panel, const BannerTiming& timing) {
 WaitingPanel& BuildWaitingPanel(Node& panel) {
     engine::CanvasGroup& group = Layer(panel, "waiting");
     Node& node = group.GetNode();
-    Dim(node, theme::dim.WithAlpha(0.45f));
+    Dim(node, theme::dim.WithAlpha(0.22f));
     Node& plate = Panel(node, {.at = AbovePlayer(280, {800, 190})}).GetNode();
     Icon(plate, {.at = At(Anchor::Left, {32, 6}, {128, 128}).WithPivot(), .picture = "icons/gear"})
         .GetNode()
