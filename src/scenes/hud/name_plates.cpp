@@ -87,7 +87,7 @@ public:
 private:
     /// What a plate with a name of usual length covers.
     static constexpr Vec2 footprint{170, 54};
-    static constexpr float easeRate = 12;
+    static constexpr float easeRate = 18;
 
     float LiftAboveLowerPlates(std::size_t index) const {
         const Vec2 place = plates[index]->Place();

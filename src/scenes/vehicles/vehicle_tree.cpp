@@ -76,7 +76,7 @@ VehicleTree BuildVehicleTree(Node& parent, bool isPlayer) {
     Node& bodyHolder = hull.AddChild("body_holder");
     const std::vector wheelHolders{&hull.AddChild("back_wheel"), &hull.AddChild("front_wheel")};
     const Gun gun = BuildGun(container, data, isPlayer);
-    auto& flash = container.Add<SilhouetteRenderer>(vehicleSorting, Color{}.WithAlpha(0));
+    auto& flash = container.AddChild("flash").Add<SilhouetteRenderer>(vehicleSorting, Color{}.WithAlpha(0));
     rim.roots = flash.roots = {&hull, &gun.gun.GetNode()};
     ShieldMono& shield = BuildShield(container, data);
 
