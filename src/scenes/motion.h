@@ -55,6 +55,21 @@ private:
     float age = 0;
 };
 
+/// Lets its node spring up, `delay` real seconds after each time that it becomes active.
+class SpringUp : public engine::Widget {
+public:
+    explicit SpringUp(float delay = 0, float startScale = 0.6f) : delay(delay), startScale(startScale) {}
+
+    void Adjust(engine::Appearance& appearance) const override;
+
+private:
+    void OnEnable() override { enabledAt = Time::RealElapsed(); }
+
+    float delay;
+    float startScale;
+    double enabledAt = 0;
+};
+
 /// How far `time` has come through the span that begins at `start`, from 0 to 1.
 inline float ProgressOf(float time, float start, float duration) {
     return Clamp01((time - start) / duration);
@@ -62,8 +77,5 @@ inline float ProgressOf(float time, float start, float duration) {
 
 /// The nodes spring up one after another.
 engine::AnimationClip PopInTurn(std::vector<Node*> nodes, float delay);
-
-/// Slowly turning rays of light behind something worth a look.
-engine::Graphic& BuildRays(Node& parent, const engine::Placement& at, Color color);
 
 } // namespace game

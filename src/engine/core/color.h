@@ -29,6 +29,8 @@ namespace colors {
 inline constexpr Color white{1, 1, 1, 1};
 inline constexpr Color black{0, 0, 0, 1};
 inline constexpr Color clear{0, 0, 0, 0};
+/// The dark blue of every outline.
+inline constexpr Color ink = Color::Hex(0x1b2140);
 } // namespace colors
 
 } // namespace engine

@@ -65,6 +65,16 @@ std::vector<Data> Data::Items() const {
     return items;
 }
 
+Data Data::Positive() const {
+    Require(Float() > 0, "must be above 0");
+    return *this;
+}
+
+Data Data::AtLeast(float least) const {
+    Require(Float() >= least, fmt::format("must be at least {}", least));
+    return *this;
+}
+
 int Data::Int() const {
     const Json& value = *place->value;
     Require(value.is_number_integer() && value == value.get<int>(), "expected a whole number");
@@ -91,6 +101,12 @@ Vec2 Data::Point() const {
     if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
         Fail("expected [x, y]");
     return {value[0].get<float>(), value[1].get<float>()};
+}
+
+Vec2 Data::Range() const {
+    const Vec2 ends = Point();
+    Require(ends.x <= ends.y, "must run from low to high");
+    return ends;
 }
 
 Color Data::Colour() const {

@@ -34,12 +34,18 @@ public:
     /// An array's entries.
     std::vector<Data> Items() const;
 
+    /// This place again, once its number has been checked: `data["price"].AtLeast(0).Int()`.
+    Data Positive() const;
+    Data AtLeast(float least) const;
+
     int Int() const;
     float Float() const;
     bool Bool() const;
     std::string Text() const;
     /// From `[x, y]`.
     Vec2 Point() const;
+    /// From `[low, high]`, in that order.
+    Vec2 Range() const;
     /// From "#rrggbb" or "#rrggbbaa".
     Color Colour() const;
 

@@ -87,11 +87,6 @@ void Wait::await_suspend(std::coroutine_handle<> waiter) const {
     Scheduler::Instance().Suspend(waiter, kind, seconds);
 }
 
-Task<> WaitUntil(std::function<bool()> condition) {
-    while (!condition())
-        co_await NextFrame();
-}
-
 void Routine::Stop() {
     if (IsRunning())
         Scheduler::Instance().Stop(handle);

@@ -118,9 +118,6 @@ inline Wait WaitRealSeconds(float seconds) {
     return Wait(Wait::Kind::RealSeconds, seconds);
 }
 
-/// Asks at once, and then once a frame.
-Task<> WaitUntil(std::function<bool()> condition);
-
 /// A started task, for stopping it early.
 class Routine {
 public:

@@ -2,6 +2,7 @@
 
 #include "engine/core/single_instance.h"
 
+#include <cmath>
 #include <cstdint>
 
 namespace engine {
@@ -21,6 +22,11 @@ public:
     /// Seconds since the start, in game time and in real time.
     static double Elapsed() { return Instance().elapsed; }
     static double RealElapsed() { return static_cast<double>(Frame()) / 60; }
+    /// How far real time has come through a span that repeats every `period` seconds, from 0 to 1.
+    static float Cycle(double period, double secondsAgo = 0) {
+        const double cycles = (RealElapsed() - secondsAgo) / period;
+        return static_cast<float>(cycles - std::floor(cycles));
+    }
 
     void BeginFrame() {
         ++frame;

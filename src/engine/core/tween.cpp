@@ -10,21 +10,9 @@ Tween Tween::SetEase(Ease ease) const {
     return *this;
 }
 
-Tween Tween::SetDelay(float seconds) const {
-    if (state)
-        state->delay = seconds;
-    return *this;
-}
-
 Tween Tween::Unscaled() const {
     if (state)
         state->unscaled = true;
-    return *this;
-}
-
-Tween Tween::PingPong() const {
-    if (state)
-        state->pingPong = true;
     return *this;
 }
 

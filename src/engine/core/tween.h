@@ -19,11 +19,8 @@ public:
     explicit Tween(Ref<TweenState> state) : state(state) {}
 
     Tween SetEase(Ease ease) const;
-    Tween SetDelay(float seconds) const;
     /// Runs on real time, also while the game is paused.
     Tween Unscaled() const;
-    /// Runs to the end and back again, for ever.
-    Tween PingPong() const;
     Tween OnComplete(Action action) const;
 
     /// For a `Sequence`: plays `next` after everything so far, at the sequence's own pace.

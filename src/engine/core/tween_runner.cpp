@@ -18,10 +18,8 @@ void TweenState::Seek(double time) {
     if (time < -tolerance || !IsLive())
         return;
 
-    const bool isOver = !pingPong && time >= duration - tolerance;
-    double progress = isOver || duration <= 0 ? 1 : time / duration;
-    if (pingPong)
-        progress = 1 - std::abs(1 - std::fmod(progress, 2));
+    const bool isOver = time >= duration - tolerance;
+    const double progress = isOver || duration <= 0 ? 1 : time / duration;
     const float eased = Eased(ease, static_cast<float>(progress));
 
     if (apply)
@@ -39,7 +37,7 @@ void TweenState::Seek(double time) {
 void TweenState::Place(std::unique_ptr<TweenState> child, float start) {
     if (!child)
         return;
-    child->delay += start;
+    child->delay = start;
     duration = std::max(duration, child->delay + child->duration);
     children.push_back(std::move(child));
 }

@@ -21,12 +21,12 @@ public:
     Handle owner;
     const char* source;
     float duration;
+    /// From the start of the sequence that holds it.
     float delay = 0;
     float lastAppendedAt = 0;
     double elapsed = 0;
     Ease ease = Ease::Linear;
     bool unscaled = false;
-    bool pingPong = false;
     Action onComplete;
 
 private:

@@ -14,12 +14,7 @@ SimulatedPlatform::SimulatedPlatform(const Options& options)
 DateTime SimulatedPlatform::UtcNow() const {
     // A frame is not a whole number of ticks; counting frames keeps sixty of them at exactly one second.
     using Frames = std::chrono::duration<std::int64_t, std::ratio<1, 60>>;
-    return clockBase + std::chrono::duration_cast<Ticks>(Frames{framesSinceClockSet});
-}
-
-void SimulatedPlatform::SetUtcNow(DateTime time) {
-    clockBase = time;
-    framesSinceClockSet = 0;
+    return clockBase + std::chrono::duration_cast<Ticks>(Frames{framesRun});
 }
 
 } // namespace engine

@@ -41,9 +41,8 @@ public:
     void PlayHaptic(float amplitude, float seconds) override { haptics.push_back({amplitude, seconds}); }
     void Vibrate() override { ++vibrations; }
 
-    void BeginFrame() override { ++framesSinceClockSet; }
+    void BeginFrame() override { ++framesRun; }
 
-    void SetUtcNow(DateTime time);
     /// Moves the wall clock, also backwards, without any frame passing.
     void AdvanceClock(Ticks duration) { clockBase += duration; }
 
@@ -61,7 +60,7 @@ private:
     Preferences store;
     RandomGenerator generator;
     DateTime clockBase;
-    std::int64_t framesSinceClockSet = 0;
+    std::int64_t framesRun = 0;
 };
 
 } // namespace engine

@@ -23,7 +23,7 @@ public:
 
     /// Half of the visible height, in world units.
     float orthographicSize;
-    Color background = Color::Hex(0x1b2140);
+    Color background = colors::ink;
 
 private:
     void OnEnable() override;

@@ -21,7 +21,6 @@
 namespace engine {
 namespace {
 
-constexpr Color backgroundWithoutCamera = Color::Hex(0x1b2140);
 
 /// Takes the window's place as the target of drawing for as long as it lives.
 class OffscreenTarget {
@@ -60,7 +59,7 @@ void Renderer::DrawFrame() {
     // battle.
     if (std::exchange(lastCamera, camera) != camera)
         painter->ForgetPictures();
-    painter->BeginFrame(Input::Instance().screenSize, camera ? camera->background : backgroundWithoutCamera);
+    painter->BeginFrame(Input::Instance().screenSize, camera ? camera->background : colors::ink);
     if (camera)
         DrawWorld(*camera);
     painter->SetTransform({});

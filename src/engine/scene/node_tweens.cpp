@@ -8,12 +8,6 @@ Tween MoveTo(Node& node, Vec2 localPosition, float duration) {
         [&node](Vec2 value) { node.SetLocalPosition(value); });
 }
 
-Tween RotateTo(Node& node, float localDegrees, float duration) {
-    return TweenTo(
-        node, [&node] { return node.LocalRotation(); }, localDegrees, duration,
-        [&node](float value) { node.SetLocalRotation(value); });
-}
-
 Tween ScaleTo(Node& node, Vec2 scale, float duration) {
     return TweenTo(
         node, [&node] { return node.LocalScale(); }, scale, duration,

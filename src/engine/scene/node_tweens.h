@@ -7,7 +7,6 @@
 namespace engine {
 
 Tween MoveTo(Node& node, Vec2 localPosition, float duration);
-Tween RotateTo(Node& node, float localDegrees, float duration);
 Tween ScaleTo(Node& node, Vec2 scale, float duration);
 Tween ScaleTo(Node& node, float scale, float duration);
 

@@ -20,7 +20,6 @@ public:
 
     /// Replaces the current scene at the beginning of the next frame. Nothing of the old scene survives.
     void LoadSceneAsync(SceneBuilder builder) { nextScene = std::move(builder); }
-    bool IsLoadingScene() const { return bool(nextScene); }
 
     /// Raised once a frame, after every `Update`.
     Event<> everyUpdate;

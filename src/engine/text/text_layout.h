@@ -19,7 +19,7 @@ struct TextStyle {
     /// The height of the em square, in the units of the box.
     float size = 36;
     Color color;
-    Color outlineColor = Color::Hex(0x1b2140);
+    Color outlineColor = colors::ink;
     /// As a share of the size; 0 for none.
     float outlineWidth = 0.09f;
     HorizontalAlignment horizontal = HorizontalAlignment::Center;

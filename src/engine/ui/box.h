@@ -9,7 +9,7 @@ struct BoxStyle {
     float radius = 0;
     /// Lies inside the rectangle.
     float border = 0;
-    Color borderColor = Color::Hex(0x1b2140);
+    Color borderColor = colors::ink;
     /// The height of a darker edge at the bottom, which makes the box look thick.
     float lip = 0;
     /// How much lighter the top is than the bottom, from 0 to 1; below 0 the box looks sunken.

@@ -8,7 +8,6 @@ namespace engine {
 /// A finger or the mouse, in screen pixels.
 struct Pointer {
     Vec2 position;
-    Vec2 pressPosition;
 };
 
 /// A widget that answers presses within its rectangle. It holds one pointer at a time, from the press until

@@ -17,7 +17,7 @@ public:
     void Draw(Painter& painter) const override {
         constexpr float width = 5;
         constexpr double shownShare = 0.6;
-        if (!field || !field->isEditing || std::fmod(Time::RealElapsed(), 1.0) > shownShare)
+        if (!field || !field->isEditing || Time::Cycle(1) > shownShare)
             return;
         const Rect letters = field->label.TextBounds();
         const Vec2 centre{letters.max.x + 1.5f * width, letters.Center().y};

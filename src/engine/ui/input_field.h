@@ -18,7 +18,6 @@ public:
     const std::string& GetText() const { return label.GetText(); }
     void SetText(std::string value);
 
-    bool IsEditing() const { return isEditing; }
     void BeginEdit();
     void EndEdit();
 

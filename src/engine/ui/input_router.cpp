@@ -88,11 +88,11 @@ void InputRouter::Drag(Press& press, Vec2 position) {
         if (distance > dragThreshold * Canvas::PixelsPerUnit()) {
             Cancel(press.target);
             press.target = std::exchange(press.scroller, nullptr).Get();
-            press.target->OnPointerDown({press.start, press.start});
+            press.target->OnPointerDown({press.start});
         }
     }
     if (press.target)
-        press.target->OnDrag({position, press.start});
+        press.target->OnDrag({position});
 }
 
 void InputRouter::EndPress(const PointerEvent& event) {
@@ -103,7 +103,7 @@ void InputRouter::EndPress(const PointerEvent& event) {
     presses.erase(found);
 
     if (event.phase == Phase::Up && press.target && press.target->IsInteractable())
-        press.target->OnPointerUp({event.position, press.start});
+        press.target->OnPointerUp({event.position});
     else
         Cancel(press.target);
 }

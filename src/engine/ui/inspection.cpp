@@ -126,13 +126,6 @@ std::vector<VisibleButton> VisibleButtons() {
     return buttons;
 }
 
-Joystick* FindJoystick(const std::string& nodeName) {
-    for (Joystick* stick : AllShown<Joystick>())
-        if (stick->GetNode().name == nodeName)
-            return stick;
-    return nullptr;
-}
-
 std::optional<Vec2> PressPoint(const Control& control) {
     if (!control.IsInteractable())
         return std::nullopt;

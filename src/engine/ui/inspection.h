@@ -9,7 +9,6 @@
 
 namespace engine {
 class Control;
-class Joystick;
 } // namespace engine
 
 /// What a player can see and press, for tools that play through real pointer events. It changes nothing.
@@ -49,8 +48,6 @@ std::vector<VisibleText> VisibleTexts();
 /// Back to front, with those that are scrolled out of view.
 std::vector<VisibleButton> VisibleButtons();
 
-/// The shown stick on a node of that name, or null.
-Joystick* FindJoystick(const std::string& nodeName);
 /// Where a press really reaches the control: for a stick, at its centre if possible.
 std::optional<Vec2> PressPoint(const Control& control);
 

@@ -36,9 +36,9 @@ public:
 private:
     /// Two slanted streaks that cross the face and fade toward its sides.
     static void DrawShine(Painter& painter, const Rect& face) {
-        constexpr double period = 3.2;
+        constexpr float period = 3.2f;
         constexpr float crossingTime = 0.7f;
-        const float progress = static_cast<float>(std::fmod(Time::RealElapsed(), period)) / crossingTime;
+        const float progress = Time::Cycle(period) * period / crossingTime;
         if (progress >= 1)
             return;
         const float unit = face.Size().y * 0.1f;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/easing.h"
 #include "engine/core/time.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/widget.h"
@@ -15,16 +14,12 @@ public:
     void LateUpdate() override { age = group.alpha > 0 ? std::min(age + Time::step, duration) : 0; }
 
     void Adjust(Appearance& appearance) const override {
-        const float progress = age / duration;
-        appearance.ScaleAbout(GetRect().LocalRect().Center(),
-                              Lerp(startScale, 1.f, Eased(Ease::OutBack, progress)));
-        appearance.opacity *= Clamp01(progress / fadeShare);
+        appearance.SpringUp(GetRect().LocalRect().Center(), startScale, age / duration);
     }
 
 private:
     static constexpr float duration = 0.26f;
     static constexpr float startScale = 0.8f;
-    static constexpr float fadeShare = 0.3f;
 
     void OnEnable() override { age = 0; }
 

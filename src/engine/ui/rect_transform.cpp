@@ -89,10 +89,6 @@ void RectTransform::SetWorldPosition(Vec2 world) {
     SetLocalPosition(parent ? parent->LocalToWorld().Inverse().Apply(world) : world);
 }
 
-void RectTransform::SetScreenPosition(Vec2 screen) {
-    SetWorldPosition(Canvas::ScreenToCanvas(screen));
-}
-
 void RectTransform::Reparent(Node& newParent) {
     const Vec2 position = GetNode().Position();
     const Vec2 oldSize = size;

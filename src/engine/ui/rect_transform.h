@@ -15,7 +15,6 @@ public:
     const Placement& GetPlacement() const { return placement; }
     RectTransform& Place(const Placement& value);
     RectTransform& Place(Anchor anchor, Vec2 offset, Vec2 size) { return Place(At(anchor, offset, size)); }
-    RectTransform& Stretch(Insets insets = {}) { return Place(Fill(insets)); }
 
     Vec2 AnchorMin() const { return placement.anchorMin; }
     Vec2 AnchorMax() const { return placement.anchorMax; }
@@ -40,13 +39,9 @@ public:
     /// Moves the pivot to a point of the parent's space, of the canvas or of the screen.
     void SetLocalPosition(Vec2 local);
     void SetWorldPosition(Vec2 world);
-    void SetScreenPosition(Vec2 screen);
     /// Becomes the last child of `newParent` with its pivot and size where they were on the screen.
     /// `Node::SetParent` keeps the placement instead.
     void Reparent(Node& newParent);
-
-    /// Null when the parent node has no rectangle.
-    RectTransform* ParentRect() const { return parentRect.Get(); }
 
     /// The size that it was given outright, whatever a layout group has made of it since; 0 on an open axis.
     Vec2 OwnSize() const { return ownSize; }

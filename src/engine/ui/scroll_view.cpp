@@ -67,10 +67,6 @@ void ScrollView::StopMovement() {
     wheelDistance = 0;
 }
 
-bool ScrollView::IsMoving() const {
-    return isDragging || velocity != 0 || wheelDistance != 0;
-}
-
 void ScrollView::OnWheel(float notches) {
     const Limits limits = GetLimits();
     const float wanted = wheelDistance + notches * unitsPerNotch * (axis == Axis::Horizontal ? 1 : -1);

@@ -20,7 +20,6 @@ public:
     /// left or bottom edge, 0.5 the middle.
     void ScrollTo(const RectTransform& target, float share = 0.5f);
     void StopMovement();
-    bool IsMoving() const;
 
     /// Notches above 0 go toward the top or left end.
     void OnWheel(float notches);

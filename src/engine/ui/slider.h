@@ -22,7 +22,6 @@ public:
     /// Raises `onValueChanged` when the value changes.
     void SetValue(float newValue);
     void SetValueWithoutNotify(float newValue);
-    const Range& GetRange() const { return range; }
     void SetRange(const Range& newRange);
 
     void OnPointerDown(const Pointer& pointer) override { OnDrag(pointer); }

@@ -5,7 +5,7 @@
 /// The colours and measures that all screens share.
 namespace engine::theme {
 
-inline constexpr Color ink = Color::Hex(0x1b2140);
+inline constexpr Color ink = colors::ink;
 inline constexpr Color panel = Color::Hex(0x2b3566);
 inline constexpr Color deepPanel = Color::Hex(0x202850);
 /// Cells and cards that lie on a panel.

@@ -9,7 +9,10 @@ class Painter;
 
 /// How a node and all below it are drawn, on top of their transforms.
 struct Appearance {
+    void Apply(const Transform& change) { transform = transform * change; }
     void ScaleAbout(Vec2 point, float factor);
+    /// Fades in and grows about `point` with a little overshoot, as `progress` goes from 0 to 1.
+    void SpringUp(Vec2 point, float startScale, float progress);
 
     /// In the node's own space.
     Transform transform;

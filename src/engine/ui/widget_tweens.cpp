@@ -29,10 +29,4 @@ Tween MoveAnchoredTo(RectTransform& rect, Vec2 anchoredPosition, float duration)
         [&rect](Vec2 value) { rect.SetAnchoredPosition(value); });
 }
 
-Tween ResizeTo(RectTransform& rect, Vec2 sizeDelta, float duration) {
-    return TweenTo<Vec2>(
-        rect, [&rect] { return rect.SizeDelta(); }, sizeDelta, duration,
-        [&rect](Vec2 value) { rect.SetSizeDelta(value); });
-}
-
 } // namespace engine

@@ -11,6 +11,5 @@ Tween FadeTo(CanvasGroup& group, float alpha, float duration);
 Tween FadeTo(Graphic& graphic, float alpha, float duration);
 Tween ColorTo(Graphic& graphic, Color color, float duration);
 Tween MoveAnchoredTo(RectTransform& rect, Vec2 anchoredPosition, float duration);
-Tween ResizeTo(RectTransform& rect, Vec2 sizeDelta, float duration);
 
 } // namespace engine

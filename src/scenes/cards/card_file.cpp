@@ -33,8 +33,7 @@ CardOdds ReadOdds(const Data& weights, const std::vector<Info>& known) {
         weight.Require(
             std::any_of(known.begin(), known.end(), [id](const Info& info) { return info.cardId == id; }),
             "is not a card of this kind");
-        weight.Require(weight.Float() > 0, "must be above 0");
-        odds.push_back({weight.Float(), id});
+        odds.push_back({weight.Positive().Float(), id});
     }
     weights.Require(!odds.empty(), "needs at least one card");
     return odds;
@@ -42,8 +41,7 @@ CardOdds ReadOdds(const Data& weights, const std::vector<Info>& known) {
 
 CardBalances ReadBalances(const Data& balances, const BattleCardInfos& cards) {
     return balances.List([&cards](const Data& balance) {
-        balance["rewards"].Require(balance["rewards"].Int() > 0, "must be above 0");
-        return RewardBattleCardBalance{.usageLimiter = balance["rewards"].Int(),
+        return RewardBattleCardBalance{.usageLimiter = balance["rewards"].Positive().Int(),
                                        .rewardCards = ReadOdds(balance["ammo"], cards.ammoCardsInfo),
                                        .supportCards = ReadOdds(balance["support"], cards.SupportCardInfos),
                                        .premiumCards =

@@ -2,6 +2,7 @@
 
 #include "contracts/common.h"
 #include "engine/core/easing.h"
+#include "scenes/motion.h"
 
 namespace game {
 namespace {
@@ -29,11 +30,8 @@ void CardMotion::Update() {
 
 void CardMotion::Adjust(engine::Appearance& appearance) const {
     const float delay = popStagger * static_cast<float>(GetNode().SiblingIndex());
-    const float progress = Clamp01((age - delay) / popSeconds);
-    appearance.opacity *= engine::Eased(engine::Ease::OutCubic, progress);
     appearance.transform.origin.y += lift * liftHeight;
-    appearance.ScaleAbout(GetRect().LocalRect().Center(),
-                          Lerp(popStartScale, 1.f, engine::Eased(engine::Ease::OutBack, progress)));
+    appearance.SpringUp(GetRect().LocalRect().Center(), popStartScale, ProgressOf(age, delay, popSeconds));
 }
 
 } // namespace game

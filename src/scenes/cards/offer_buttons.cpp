@@ -2,6 +2,7 @@
 
 #include "engine/ui/kit.h"
 #include "scenes/cards/ad_mark.h"
+#include "scenes/flourishes.h"
 #include "shell/localization/tr.h"
 
 namespace game {
@@ -35,7 +36,7 @@ BoosterButton& BuildBoosterButton(Node& slot) {
     Icon(plaque, {.at = Fill({8, 4, 8, 50}), .picture = "icons/glow_rays", .color = theme::gold});
     Icon(plaque, {.at = Fill({16, 18, 16, 66}), .picture = "icons/extra_ammo"});
     Label(plaque, {.at = Along(Edge::Bottom, 48, 18), .caption = Tr("ACTIVE"), .color = theme::gold});
-    Badge(plaque, {.at = adMarkPlace, .color = theme::green, .icon = "icons/check", .pulses = false});
+    BuildCheckMark(plaque, adMarkPlace);
     return slot.Add<BoosterButton>(offer.button, activated);
 }
 

@@ -31,27 +31,20 @@ void ReadIdentity(ShopItem& item, const Data& entry, const Catalogue& catalogue)
 
 StatTable ReadStats(const Data& entry) {
     StatTable stats;
-    for (const std::string& name : entry["stats"].Keys()) {
-        const Data value = entry["stats"][name];
-        value.Require(value.Float() > 0, "must be above 0");
-        stats[value.EnumNamed<StatType>(name)] = value.Float();
-    }
-    if (entry.Has("reloadTime")) {
-        const Data seconds = entry["reloadTime"];
-        seconds.Require(seconds.Float() > 0, "must be above 0");
-        stats[StatType::ReloadSpeed] = ReloadSpeedOf(seconds.Float());
-    }
+    const Data values = entry["stats"];
+    for (const std::string& name : values.Keys())
+        stats[values[name].EnumNamed<StatType>(name)] = values[name].Positive().Float();
+    if (entry.Has("reloadTime"))
+        stats[StatType::ReloadSpeed] = ReloadSpeedOf(entry["reloadTime"].Positive().Float());
     return stats;
 }
 
 void ReadValues(CarItem& item, const Data& entry, const Data& list) {
-    item.price = entry["price"].Int();
-    entry["price"].Require(item.price >= 0, "must not be negative");
+    item.price = entry["price"].AtLeast(0).Int();
     item.carPart.stats = item.startStats = ReadStats(entry);
     item.SetStatInfo();
 
-    item.itemUpgradeData.maxlevel = list["maxLevel"].Int();
-    list["maxLevel"].Require(item.itemUpgradeData.maxlevel >= 1, "must be at least 1");
+    item.itemUpgradeData.maxlevel = list["maxLevel"].AtLeast(1).Int();
     for (StatType stat : list["growingStats"].List(&Data::Enum<StatType>)) {
         entry.Require(item.stats.contains(stat),
                       fmt::format("\"{}\" lacks the growing stat {}", item.id, NameOf(stat)));

@@ -15,15 +15,9 @@ constexpr Vec2 missileSize{540, 324};
 constexpr Vec2 missilePlace{130, 56};
 constexpr float tailX = -150;
 
-/// Where in its cycle something is that repeats so often in a second, from 0 to 1.
-float Phase(double perSecond, double secondsAgo = 0) {
-    const double cycles = (Time::RealElapsed() - secondsAgo) * perSecond;
-    return static_cast<float>(cycles - std::floor(cycles));
-}
-
 /// The missile's wavy course: x is the slope and y the height, both from -1 to 1.
 Vec2 Course(float secondsAgo = 0) {
-    return DirectionOf(360 * Phase(0.4, secondsAgo));
+    return DirectionOf(360 * Time::Cycle(2.5, secondsAgo));
 }
 
 constexpr float courseHeight = 30;
@@ -38,7 +32,7 @@ public:
         const Rect& box = GetRect().LocalRect();
         const float width = picture.Size().x * box.Size().y / picture.Size().y;
         const float period = width + gap;
-        for (float x = box.min.x - period * Phase(speed / period); x < box.max.x; x += period)
+        for (float x = box.min.x - period * Time::Cycle(period / speed); x < box.max.x; x += period)
             painter.DrawPicture(picture, {{x, box.min.y}, {x + width, box.max.y}}, color);
     }
 
@@ -52,16 +46,15 @@ class Flight : public engine::Widget {
 public:
     void Adjust(Appearance& appearance) const override {
         const Vec2 course = Course();
-        appearance.transform =
-            appearance.transform * Transform::Of({0, course.y * courseHeight}, course.x * coursePitch);
+        appearance.Apply(Transform::Of({0, course.y * courseHeight}, course.x * coursePitch));
     }
 };
 
 class Flicker : public engine::Widget {
 public:
     void Adjust(Appearance& appearance) const override {
-        const Vec2 stretch = 1.f + 0.1f * DirectionOf(360 * Phase(7));
-        appearance.transform = appearance.transform * Transform::Of({0, 0}, 0, stretch);
+        const Vec2 stretch = 1.f + 0.1f * DirectionOf(360 * Time::Cycle(0.14));
+        appearance.Apply(Transform::Of({0, 0}, 0, stretch));
     }
 };
 
@@ -73,8 +66,9 @@ public:
         constexpr float lifeTime = 0.9f;
         constexpr float length = 520;
         for (int i = puffs - 1; i >= 0; --i) {
-            const float age = (static_cast<float>(i) + Phase(puffs / lifeTime)) / puffs;
-            const float swirl = DirectionOf(360 * Phase(4.7, age * lifeTime)).y * Lerp(6.f, 26.f, age);
+            const float age = (static_cast<float>(i) + Time::Cycle(lifeTime / puffs)) / puffs;
+            const float swirl =
+                DirectionOf(360 * Time::Cycle(0.213, age * lifeTime)).y * Lerp(6.f, 26.f, age);
             const Vec2 centre{-length * age, Course(age * lifeTime).y * courseHeight + swirl};
             const float radius = Lerp(26.f, 92.f, age);
             painter.DrawPicture(puff, {centre - radius, centre + radius},

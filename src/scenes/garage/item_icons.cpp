@@ -1,15 +1,14 @@
 #include "scenes/garage/item_icons.h"
 
-#include "engine/core/data.h"
 #include "engine/ui/kit.h"
 #include "garage/shop/views/shop_item_icon.h"
 #include "scenes/garage/scale_to_fit.h"
+#include "scenes/vehicles/part_templates.h"
 
 namespace game {
 namespace {
 
 using namespace engine::kit;
-using engine::Data;
 using engine::Image;
 
 constexpr Vec2 swatchSize{128, 128};
@@ -25,14 +24,6 @@ Image& AddPicture(Node& icon, const Picture& picture, Vec2 offset = {0, 0}) {
     return Icon(icon, {.at = At(Anchor::Center, offset, picture.Size()), .picture = picture});
 }
 
-Data BodyArt(const std::string& id) {
-    const Data bodies = Data::Load("data/part_art.json")["bodies"];
-    for (const Data& body : bodies.Items())
-        if (body["id"].Text() == id)
-            return body;
-    bodies.Fail("has no \"" + id + "\"");
-}
-
 ShopItemIcon& BuildBodyIcon(Node& parent, const std::string& id) {
     Node& node = IconRoot(parent, bodyIconSize);
     const std::string art = "vehicles/body/" + id;
@@ -40,11 +31,11 @@ ShopItemIcon& BuildBodyIcon(Node& parent, const std::string& id) {
     Image& extra = AddPicture(node, art + "_extra");
     AddPicture(node, art + "_detail");
 
-    const std::vector<Node*> axles = BodyArt(id)["wheels"].List([&](const Data& wheel) {
-        const Vec2 position = Vec2{wheel["x"].Float(), wheel["y"].Float()} * Picture::pixelsPerUnit;
-        return &Group(node, "axle", At(Anchor::Center, position, {0, 0}))
-                    .SetLocalScale(wheel["scale"].Float());
-    });
+    std::vector<Node*> axles;
+    for (const WheelAnchor& anchor : WheelAnchorsOf(id)) {
+        const Placement at = At(Anchor::Center, anchor.position * Picture::pixelsPerUnit, {0, 0});
+        axles.push_back(&Group(node, "axle", at).SetLocalScale(anchor.scale));
+    }
     return node.Add<BodyIcon>(PaintedImages{{&main}, {&extra}}, axles);
 }
 

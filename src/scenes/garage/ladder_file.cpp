@@ -14,8 +14,8 @@ Data LadderFile() {
 
 /// From `[shortest, longest]`.
 Vec2 ReadSeconds(const Data& data) {
-    const Vec2 range = data.Point();
-    data.Require(range.x >= 0 && range.x <= range.y, "must run from the shortest time to the longest");
+    const Vec2 range = data.Range();
+    data.Require(range.x >= 0, "must not be negative");
     return range;
 }
 
@@ -34,10 +34,9 @@ LeagueBotSetup ReadBots(const Data& data) {
 }
 
 Devision ReadDivision(const Data& data) {
-    data["cups"].Require(data["cups"].Int() > 0, "must be above 0");
     return {.levelCount = data["level"].Int(),
             .leagueBotSetup = ReadBots(data["bots"]),
-            .cupsCap = data["cups"].Int()};
+            .cupsCap = data["cups"].Positive().Int()};
 }
 
 LeagueInfo ReadLooks(const Data& data) {

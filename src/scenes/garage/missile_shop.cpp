@@ -30,12 +30,11 @@ std::vector<MissileItemData> ReadSkins(const Data& list) {
     std::vector<MissileItemData> skins;
     for (const Data& entry : list.Items()) {
         const MissileItemData skin{{.icon = Picture(entry["icon"].Text()),
-                                    .price = entry["price"].Int(),
+                                    .price = entry["price"].AtLeast(0).Int(),
                                     .IsRewardItem = entry["paidByAd"].Bool(),
                                     .ItemName = entry["name"].Text(),
                                     .ID = entry["id"].Text()},
                                    entry["skin"].Enum<MissleSkinType>()};
-        entry["price"].Require(skin.price >= 0, "must not be negative");
         entry["id"].Require(std::ranges::count(skins, skin.ID, &MissileItemData::ID) == 0, "is taken");
         skins.push_back(skin);
     }

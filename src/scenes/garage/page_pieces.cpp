@@ -1,6 +1,7 @@
 #include "scenes/garage/page_pieces.h"
 
 #include "engine/ui/pop_in.h"
+#include "scenes/flourishes.h"
 #include "shell/localization/tr.h"
 
 namespace game::garage_page {
@@ -59,11 +60,7 @@ CellParts Cell(Node& parent, const std::string& name, Vec2 size) {
 
     CanvasGroup& lock = Layer(card, "lock", At(Anchor::TopLeft, {12, -12}, {44, 44}));
     Icon(lock.GetNode(), {.picture = "icons/lock"});
-    Node& equipped = Badge(card, {.name = "equipped",
-                                  .at = At(Anchor::TopRight, {10, 10}, {60, 60}),
-                                  .color = theme::green,
-                                  .icon = "icons/check",
-                                  .pulses = false});
+    Node& equipped = BuildCheckMark(card, At(Anchor::TopRight, {10, 10}, {60, 60}));
     return {.button = button, .iconHolder = iconHolder, .equipped = equipped, .lock = lock};
 }
 

@@ -13,7 +13,7 @@ public:
     void Adjust(engine::Appearance& appearance) const override {
         const engine::Vec2 ratio = GetRect().Size() / designSize;
         const float scale = std::min(ratio.x, ratio.y);
-        appearance.transform = appearance.transform * engine::Transform::Of({0, 0}, 0, {scale, scale});
+        appearance.Apply(engine::Transform::Of({0, 0}, 0, {scale, scale}));
     }
 
 private:

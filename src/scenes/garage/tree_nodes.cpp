@@ -2,8 +2,8 @@
 
 #include "engine/ui/kit.h"
 #include "garage/tree/views/visual_upgrade_node.h"
+#include "scenes/flourishes.h"
 #include "scenes/garage/workshop.h"
-#include "scenes/motion.h"
 #include "scenes/services/service_builders.h"
 #include "shell/localization/tr.h"
 
@@ -52,9 +52,7 @@ CanvasGroup& LockedLook(Node& node, Color accent) {
 CanvasGroup& AvailableLook(Node& node, Color accent) {
     CanvasGroup& group = Layer(node, "available");
     Node& look = group.GetNode();
-    Icon(look, {.at = OnMedal(330), .picture = "icons/glow_rays", .color = theme::cream})
-        .GetNode()
-        .Add<Spin>(-14.f);
+    BuildRays(look, OnMedal(330), theme::cream);
     Body(look, theme::card, accent, theme::cream);
     Group(look, "offer", Footer())
         .Add<Box>(accent, BoxStyle{.radius = 20, .border = 5, .lip = 7, .relief = 0.3f, .gloss = 0.3f});

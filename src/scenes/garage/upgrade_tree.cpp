@@ -35,13 +35,12 @@ std::vector<StatTextVisualInfo> StatLooks() {
 NodeDef ReadNode(const Data& entry, int index) {
     const NodeDef def{.stat = entry["stat"].Enum<StatType>(),
                       .bonus = entry["bonus"].Float(),
-                      .price = entry["price"].Int(),
+                      .price = entry["price"].AtLeast(0).Int(),
                       .paidByAd = entry["paidByAd"].Bool(),
                       .prerequisites = entry["after"].List(&Data::Int)};
     entry["node"].Require(entry["node"].Int() == index, "must be its place in the list, as in a save");
     entry["stat"].Require(std::ranges::count(StatLooks(), def.stat, &StatTextVisualInfo::stat) == 1,
                           "has no name and icon");
-    entry["price"].Require(def.price >= 0, "must not be negative");
     entry["after"].Require(def.prerequisites.empty() == (index == 0), "must be empty for the root alone");
     for (int prerequisite : def.prerequisites)
         entry["after"].Require(prerequisite >= 0 && prerequisite < index, "must name earlier nodes");

@@ -8,9 +8,9 @@
 #include "match/hud/in_game_panel.h"
 #include "match/hud/players_counter.h"
 #include "scenes/hud/battle_messages.h"
-#include "scenes/hud/flourishes.h"
 #include "scenes/hud/hud_settings.h"
 #include "scenes/hud/name_plates.h"
+#include "scenes/motion.h"
 #include "shell/ui/animated_list.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include "match/hud/alert_panel_ui.h"
 #include "match/hud/revive_panel.h"
 #include "match/hud/waiting_panel.h"
-#include "scenes/hud/flourishes.h"
+#include "scenes/flourishes.h"
 #include "scenes/motion.h"
 #include "scenes/services/service_builders.h"
 #include "shell/localization/tr.h"

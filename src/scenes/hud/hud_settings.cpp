@@ -9,29 +9,19 @@ namespace {
 using engine::Data;
 using engine::Ease;
 
-float Seconds(const Data& data) {
-    data.Require(data.Float() > 0, "a time must be above 0");
-    return data.Float();
-}
-
-int Count(const Data& data, int least = 1) {
-    data.Require(data.Int() >= least, fmt::format("must be at least {}", least));
-    return data.Int();
-}
-
 BannerTiming ReadBanner(const Data& data) {
-    return {data["easeUp"].Enum<Ease>(), data["easeDown"].Enum<Ease>(), Seconds(data["animTime"]),
-            Seconds(data["delayTime"])};
+    return {data["easeUp"].Enum<Ease>(), data["easeDown"].Enum<Ease>(), data["animTime"].Positive().Float(),
+            data["delayTime"].Positive().Float()};
 }
 
 HudSettings::Motion ReadMotion(const Data& data) {
-    return {data["animCurve"].Enum<Ease>(), Seconds(data["animTime"])};
+    return {data["animCurve"].Enum<Ease>(), data["animTime"].Positive().Float()};
 }
 
 HudSettings::Leaderboard ReadLeaderboard(const Data& data) {
     constexpr int fewestRows = 8;
-    return {Count(data["maxPlayers"]), Count(data["placePerCup"]), Count(data["rows"], fewestRows),
-            Seconds(data["scrollTime"])};
+    return {data["maxPlayers"].Positive().Int(), data["placePerCup"].Positive().Int(),
+            data["rows"].AtLeast(fewestRows).Int(), data["scrollTime"].Positive().Float()};
 }
 
 /// Each emitter once in every colour.
@@ -54,12 +44,12 @@ HudSettings LoadHudSettings() {
         .startBanner = ReadBanner(data["banners"]["start"]),
         .fragBanner = ReadBanner(data["banners"]["frag"]),
         .goalBanner = ReadBanner(data["banners"]["goal"]),
-        .ammoSegments = Count(data["ammoSegments"]),
-        .maxLogCount = Count(data["killFeed"]["maxLogCount"]),
-        .logLifeTime = Seconds(data["killFeed"]["lifeTime"]),
-        .reviveCountDown = Seconds(data["reviveCountDown"]),
+        .ammoSegments = data["ammoSegments"].Positive().Int(),
+        .maxLogCount = data["killFeed"]["maxLogCount"].Positive().Int(),
+        .logLifeTime = data["killFeed"]["lifeTime"].Positive().Float(),
+        .reviveCountDown = data["reviveCountDown"].Positive().Float(),
         .winnerLines = ReadMotion(data["winner"]),
-        .winnerGlowTime = Seconds(data["winner"]["glowTime"]),
+        .winnerGlowTime = data["winner"]["glowTime"].Positive().Float(),
         .resultsOpening = ReadMotion(data["results"]),
         .leaderboard = ReadLeaderboard(data["leaderboard"]),
         .confettiCannon = ReadConfetti(data["confetti"], "cannon"),

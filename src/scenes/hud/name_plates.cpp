@@ -61,7 +61,7 @@ public:
     float ShownHeight() const { return Place().y + lift; }
 
     void Adjust(engine::Appearance& appearance) const override {
-        appearance.transform = appearance.transform * engine::Transform::Of({0, lift}, 0, {1, 1});
+        appearance.Apply(engine::Transform::Of({0, lift}));
     }
 
     float lift = 0;

@@ -3,9 +3,10 @@
 #include "engine/ui/kit.h"
 #include "match/hud/result_table.h"
 #include "match/hud/results_global_panel.h"
-#include "scenes/hud/flourishes.h"
+#include "scenes/flourishes.h"
 #include "scenes/hud/leaderboard_list.h"
 #include "scenes/lobby/league_widgets.h"
+#include "scenes/motion.h"
 #include "scenes/services/service_builders.h"
 #include "shell/localization/tr.h"
 

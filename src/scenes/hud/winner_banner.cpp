@@ -2,8 +2,9 @@
 
 #include "engine/ui/kit.h"
 #include "match/hud/first_place_label.h"
-#include "scenes/hud/flourishes.h"
+#include "scenes/flourishes.h"
 #include "scenes/hud/hud_settings.h"
+#include "scenes/motion.h"
 #include "shell/localization/tr.h"
 
 namespace game {

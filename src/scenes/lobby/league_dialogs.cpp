@@ -3,6 +3,7 @@
 #include "engine/ui/kit.h"
 #include "garage/leagues/league_pop_ups.h"
 #include "garage/shop/catalogue.h"
+#include "scenes/flourishes.h"
 #include "scenes/lobby/league_widgets.h"
 #include "scenes/lobby/lobby_settings.h"
 #include "scenes/motion.h"

@@ -3,6 +3,7 @@
 #include "contracts/layers.h"
 #include "engine/render/painter.h"
 #include "engine/ui/kit.h"
+#include "scenes/flourishes.h"
 #include "scenes/motion.h"
 #include "shell/localization/tr.h"
 
@@ -10,15 +11,6 @@ namespace game {
 namespace {
 
 using namespace engine::kit;
-
-class Sky : public engine::Widget {
-public:
-    void Draw(engine::Painter& painter) const override {
-        const Rect& box = GetRect().LocalRect();
-        engine::DrawConvex(painter, {box.min, {box.max.x, box.min.y}, box.max, {box.min.x, box.max.y}},
-                           Color::Hex(0xbdeaff), Color::Hex(0x3595f5));
-    }
-};
 
 /// Water that fills its rectangle under a rolling, foam-topped crest. It follows the clock alone, so the
 /// waves of one scene carry on in the next.
@@ -41,8 +33,7 @@ public:
 private:
     Vec2 Crest(float x) const {
         constexpr float steepness = 0.05f;
-        const auto travelled = static_cast<float>(std::fmod(Time::RealElapsed() * speed, waveLength));
-        const float wave = std::sin(2 * engine::pi * (x - travelled) / waveLength);
+        const float wave = std::sin(2 * engine::pi * (x / waveLength - Time::Cycle(waveLength / speed)));
         return {x, GetRect().LocalRect().max.y + steepness * waveLength * wave};
     }
 
@@ -59,7 +50,7 @@ void BuildSwell(Node& screen, float height, Color color, float waveLength, float
 LoadingScreen BuildLoadingScreen(Node& parent) {
     Node& screen = Screen(parent, "loading_screen", canvases::loading);
     auto& group = screen.Add<engine::CanvasGroup>();
-    screen.Add<Sky>().blocksInput = true;
+    BuildSky(screen);
     BuildRays(screen, At(Anchor::Center, {0, 230}, {1900, 1900}), theme::white.WithAlpha(0.4f));
     Icon(screen, {.at = At(Anchor::Center, {0, 250}, {1240, 372}), .picture = "brand/logo"})
         .GetNode()

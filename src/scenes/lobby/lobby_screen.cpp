@@ -9,6 +9,7 @@
 #include "garage/leagues/menu_league_ui.h"
 #include "garage/leagues/ui_podium_league.h"
 #include "garage/shop/views/preview_skin_container.h"
+#include "scenes/flourishes.h"
 #include "scenes/garage/car_preview.h"
 #include "scenes/garage/ladder_file.h"
 #include "scenes/lobby/league_dialogs.h"

@@ -3,6 +3,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/ui/kit.h"
 #include "garage/leagues/rank_ui_animation_panel.h"
+#include "scenes/flourishes.h"
 #include "scenes/lobby/league_widgets.h"
 #include "scenes/motion.h"
 #include "shell/localization/tr.h"

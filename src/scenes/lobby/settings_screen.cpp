@@ -3,6 +3,7 @@
 #include "app/settings/setup_panel.h"
 #include "contracts/layers.h"
 #include "engine/ui/kit.h"
+#include "scenes/flourishes.h"
 #include "scenes/motion.h"
 #include "scenes/services/application_services.h"
 #include "services/consent/localization_settings.h"
@@ -56,10 +57,7 @@ Choice BuildChoice(Node& parent, const std::string& name) {
     auto& button = card.Add<engine::Button>();
     button.fadesWhenDisabled = false;
     Node& mark = Frame(card, {.name = "chosen", .at = Fill(-6)}).GetNode();
-    Badge(mark, {.at = At(Anchor::TopRight, {12, 12}, {48, 48}),
-                 .color = theme::green,
-                 .icon = "icons/check",
-                 .pulses = false});
+    BuildCheckMark(mark, At(Anchor::TopRight, {12, 12}, {48, 48}));
     return {card, button, mark};
 }
 

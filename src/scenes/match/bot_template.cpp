@@ -9,10 +9,8 @@ namespace {
 
 using engine::Data;
 
-/// From `[low, high]`.
 void ReadRange(const Data& data, float& low, float& high) {
-    const Vec2 range = data.Point();
-    data.Require(range.x <= range.y, "the lower value comes first");
+    const Vec2 range = data.Range();
     low = range.x;
     high = range.y;
 }

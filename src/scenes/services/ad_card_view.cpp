@@ -2,6 +2,7 @@
 
 #include "contracts/layers.h"
 #include "engine/ui/kit.h"
+#include "scenes/flourishes.h"
 #include "scenes/motion.h"
 #include "services/local/ad_card.h"
 #include "shell/localization/tr.h"
@@ -13,10 +14,7 @@ using namespace engine::kit;
 namespace kit = engine::kit;
 
 void BuildProduct(Node& stage, const Advert& advert) {
-    Icon(stage,
-         {.at = Sized({1700, 1700}), .picture = "icons/glow_rays", .color = theme::white.WithAlpha(0.5f)})
-        .GetNode()
-        .Add<Spin>(-14.f);
+    BuildRays(stage, Sized({1700, 1700}), theme::white.WithAlpha(0.5f));
     Icon(stage, {.at = Sized({760, 620}), .picture = "icons/glow", .color = theme::cream});
 
     Node& missile = Group(stage, "product", At(Anchor::Center, {60, 0}, {650, 390}));

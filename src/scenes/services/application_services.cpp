@@ -42,14 +42,13 @@ LocalServices::Settings LoadLocalSettings() {
     const Data data = ServicesData()["local"];
     const std::vector<Advert> adverts = data["adverts"].List(ReadAdvert);
     data["adverts"].Require(!adverts.empty(), "needs at least one advert");
-    data["adSeconds"].Require(data["adSeconds"].Float() > 0, "must be above 0");
 
     const auto nextAdvert = [adverts, shown = std::size_t{0}](Node& parent,
                                                               bool rewarded) mutable -> AdCard& {
         return BuildAdCard(parent, adverts[shown++ % adverts.size()], rewarded);
     };
     return {
-        .adSeconds = data["adSeconds"].Float(),
+        .adSeconds = data["adSeconds"].Positive().Float(),
         .adCard = nextAdvert,
         .consentDialog = [](Node& parent) { return BuildConsentDialog(parent, QuestionInDeviceLanguage()); },
         .consentCountries = ServicesData()["consent"]["supportedCountryCodes"].List(&Data::Text),

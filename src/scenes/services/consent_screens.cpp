@@ -3,6 +3,7 @@
 #include "contracts/layers.h"
 #include "engine/render/painter.h"
 #include "engine/ui/kit.h"
+#include "scenes/flourishes.h"
 #include "scenes/motion.h"
 #include "scenes/services/pages.h"
 
@@ -13,17 +14,6 @@ using namespace engine::kit;
 namespace kit = engine::kit;
 using Orvet::GDPRWindowController;
 using Orvet::HindiBlockController;
-
-class Sky : public engine::Widget {
-public:
-    Sky() { blocksInput = true; }
-
-    void Draw(engine::Painter& painter) const override {
-        const Rect box = GetRect().LocalRect().Grown(2);
-        engine::DrawConvex(painter, {box.min, {box.max.x, box.min.y}, box.max, {box.min.x, box.max.y}},
-                           Color::Hex(0xd6f4ff), Color::Hex(0x3c9bf5));
-    }
-};
 
 /// A picture repeated along the bottom, wide enough for any screen.
 Node& Band(Node& screen, Picture picture, float bottom, float height, Color color = theme::white) {
@@ -52,7 +42,7 @@ struct Seaside {
 /// What both screens share: the logo over a coast, and the mascot on an islet beside a panel.
 Seaside BuildSeaside(Node& parent, const std::string& name, const std::string& title) {
     Node& screen = Screen(parent, name, canvases::consent);
-    Group(screen, "sky").Add<Sky>();
+    BuildSky(screen);
     Cloud(screen, "worlds/shared/cloud_wide", Anchor::TopLeft, {60, -70}, 19);
     Cloud(screen, "worlds/shared/cloud_tall", Anchor::TopRight, {-40, -130}, 26);
     Band(screen, "worlds/meadow/far", 130, 520);

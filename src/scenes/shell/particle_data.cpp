@@ -27,8 +27,7 @@ const std::map<std::string, bool EmitterDef::*> flags{
 };
 
 engine::FloatRange ReadRange(const Data& data) {
-    const engine::Vec2 ends = data.Point();
-    data.Require(ends.x <= ends.y, "a range runs from low to high");
+    const engine::Vec2 ends = data.Range();
     return {ends.x, ends.y};
 }
 

@@ -15,18 +15,13 @@ engine::Data TerrainData() {
     return engine::Data::Load("data/terrain.json");
 }
 
-float Positive(const engine::Data& value) {
-    value.Require(value.Float() > 0, "must be above 0");
-    return value.Float();
-}
-
 engine::Material MaterialOf(Picture picture) {
     return picture ? engine::Material{picture, picture.Size() / Picture::pixelsPerUnit} : engine::Material{};
 }
 
 Trov::EdgeStrip StripOf(const engine::Material& edge, const engine::Data& piece) {
     return {.edgesWidth = edge.tileSize.y,
-            .edgesOffset = Positive(piece["edgeOverhang"]) - edge.tileSize.y / 2,
+            .edgesOffset = piece["edgeOverhang"].Positive().Float() - edge.tileSize.y / 2,
             .edgesUAxisScale = 1 / edge.tileSize.x,
             .edgesUVMapping = piece["edgeMapping"].Enum<Trov::UVMappingMethod>()};
 }
@@ -42,8 +37,8 @@ Terrain2D::Settings PieceSettings(const IslandDef& def) {
         .sorting = {sorting::ground},
         .strip = StripOf(edge, data),
         .UVScale = 1 / face.tileSize.x,
-        .minArea = Positive(data["minArea"]),
-        .minEdgeLength = Positive(data["minEdgeLength"]),
+        .minArea = data["minArea"].Positive().Float(),
+        .minEdgeLength = data["minEdgeLength"].Positive().Float(),
         .equipCopy =
             [ground = def.ground](Terrain2D& copy) { copy.GetNode().Add<Ground>(copy.Collider(), ground); },
     };
@@ -53,8 +48,8 @@ Terrain2D::Settings PieceSettings(const IslandDef& def) {
 
 Ground::Settings DefaultGroundSettings() {
     const engine::Data data = TerrainData()["ground"];
-    return {.step = Positive(data["step"]),
-            .spawnDistance = Positive(data["spawnDistance"]),
+    return {.step = data["step"].Positive().Float(),
+            .spawnDistance = data["spawnDistance"].Positive().Float(),
             .spawnOffset = data["spawnOffset"].Float(),
             .waterDistance = data["waterDistance"].Float(),
             .dotUpLimiter = data["dotUpLimiter"].Float()};

@@ -14,11 +14,6 @@ constexpr engine::Sorting dustSorting{sorting::vehicles, -1};
 /// Where a wheel touches the ground.
 const Vec2 wheelFoot{0, -0.42f};
 
-struct WheelAnchor {
-    Vec2 position;
-    float scale;
-};
-
 Data FindPart(const std::string& list, const std::string& id) {
     const Data parts = Data::Load("data/part_art.json")[list];
     for (const Data& part : parts.Items())
@@ -27,21 +22,23 @@ Data FindPart(const std::string& list, const std::string& id) {
     parts.Fail("there is no part \"" + id + "\"");
 }
 
-WheelAnchor ReadWheelAnchor(const Data& data) {
-    return {{data["x"].Float(), data["y"].Float()}, data["scale"].Float()};
-}
-
 CarPartTemplate MakeTemplate(CarPartType type, const Data& art, std::function<CarPart&(Node&)> build) {
     return {{.carPartType = type, .partName = art["name"].Text()}, std::move(build)};
 }
 
 } // namespace
 
+std::vector<WheelAnchor> WheelAnchorsOf(const std::string& bodyId) {
+    return FindPart("bodies", bodyId)["wheels"].List([](const Data& wheel) {
+        return WheelAnchor{{wheel["x"].Float(), wheel["y"].Float()}, wheel["scale"].Float()};
+    });
+}
+
 CarPartTemplate MakeBodyTemplate(const std::string& id) {
     const Data art = FindPart("bodies", id);
     const std::string key = "vehicles/body/" + id;
     const Picture main = key + "_main", extra = key + "_extra", detail = key + "_detail";
-    const std::vector<WheelAnchor> anchors = art["wheels"].List(ReadWheelAnchor);
+    const std::vector<WheelAnchor> anchors = WheelAnchorsOf(id);
 
     return MakeTemplate(CarPartType::Body, art, [=](Node& parent) -> CarPart& {
         Node& node = parent.AddChild(id);

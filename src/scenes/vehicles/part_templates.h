@@ -6,6 +6,14 @@
 // stats. An unknown id is an `AssetError`.
 namespace game {
 
+/// Where a body carries a wheel, in world units, and how large.
+struct WheelAnchor {
+    Vec2 position;
+    float scale;
+};
+
+std::vector<WheelAnchor> WheelAnchorsOf(const std::string& bodyId);
+
 CarPartTemplate MakeBodyTemplate(const std::string& id);
 CarPartTemplate MakeWheelTemplate(const std::string& id);
 CarPartTemplate MakeCanonTemplate(const std::string& id);

@@ -45,7 +45,7 @@ void Stroke(engine::Painter& painter, const Path& path, float width, Color color
 }
 
 void DrawSparks(engine::Painter& painter, const Path& path) {
-    auto along = static_cast<float>(std::fmod(Time::RealElapsed() * sparkSpeed, sparkSpacing));
+    float along = sparkSpacing * Time::Cycle(sparkSpacing / sparkSpeed);
     for (std::size_t i = 1; i < path.size(); ++i) {
         const float length = Distance(path[i - 1], path[i]);
         for (; along < length; along += sparkSpacing) {
