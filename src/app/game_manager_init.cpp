@@ -215,8 +215,9 @@ GameManager::Match GameManager::InitMatch(const Shell& shell, const Garage& gara
     auto& botSkills = Own<BattleBotSkillManager>(scene.leagueManager);
     InitCards(shell);
 
-    auto& levelFabric = Own<LevelFabric>(LevelFabric::Services{weapons.fireManager, scene.leagueManager,
-                                                               field, shell.analytic, scene.digCore});
+    const LevelFabric::Services levelServices{weapons.fireManager, scene.leagueManager, field, shell.analytic,
+                                              scene.digCore};
+    auto& levelFabric = Own<LevelFabric>(levelServices);
     auto& alerts = Own<AlertCallbacks>();
     auto& grounds = Own<GroundManager>(field.globalStats, weapons.fireManager);
     Own<ServiceLocator>(grounds);

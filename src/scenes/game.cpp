@@ -12,10 +12,10 @@
 namespace game {
 
 Game::Game() : services(std::make_unique<ApplicationServices>()) {
-    services->local.onAnalyticsEvent.Subscribe(*this,
-                                               [this](const std::string& name, const AnalyticParams& params) {
-                                                   onAnalyticsEvent.Raise(name, params);
-                                               });
+    const auto relay = [this](const std::string& name, const AnalyticParams& params) {
+        onAnalyticsEvent.Raise(name, params);
+    };
+    services->local.onAnalyticsEvent.Subscribe(*this, relay);
     SetUpPhysics();
     RegisterLevels(engine::AssetCatalog::Instance());
     RegisterLeagueBackgrounds(engine::AssetCatalog::Instance());

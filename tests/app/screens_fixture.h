@@ -27,20 +27,14 @@
 #include "shell/sound/sound_system.h"
 #include "support/engine_test.h"
 #include "support/manual_ads.h"
+#include "support/recorded_analytics.h"
 #include "support/tap.h"
 
 #include <algorithm>
 
 namespace game {
 
-struct TutorialReports : IAnalytic {
-    void SendEvent(const std::string& eventName, const AnalyticParams& param) override {
-        if (eventName == "Tutorial_menu_complete")
-            steps.push_back(std::get<int>(param.at(1).value));
-    }
-
-    std::vector<int> steps;
-};
+using test::Pressable;
 
 struct DirectStarter : IGameModeStarter {
     void StartGame(GameMode mode) override { StartGameAction.Raise(mode); }
@@ -96,7 +90,7 @@ struct ScreensRun {
     Node& root = engine::SceneRoot().AddChild("run");
     LocalizationManager& localization = BuildLocalization(root);
     test::ManualAds ads;
-    TutorialReports analytics;
+    test::RecordedAnalytics analytics;
     DirectStarter starter;
     RateCallbacks rateHub;
     AlertCallbacks alerts;
@@ -136,15 +130,6 @@ protected:
             engine::Prefs().SetInt(key, value);
         run.emplace();
         RunSeconds(1);
-    }
-
-    /// The buttons that a press would reach.
-    static Names Pressable() {
-        Names names;
-        for (const auto& button : engine::inspection::VisibleButtons())
-            if (button.pressPoint)
-                names.push_back(button.nodeName);
-        return names;
     }
 
     /// Presses the button and lets what follows settle.

@@ -27,7 +27,8 @@ TEST_F(MenuTutorial, LeadsThroughAllStepsWithOneButtonAtATime) {
         ASSERT_THAT(Pressable(), ElementsAre(button));
         Tap(button);
     }
-    EXPECT_THAT(run->analytics.steps, ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9));
+    EXPECT_THAT(run->analytics.Numbers("Tutorial_menu_complete", 1),
+                ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9));
     EXPECT_EQ(engine::Prefs().GetInt("TutorialCount", 0), 10);
 
     Tap("back");

@@ -14,18 +14,10 @@
 #include "shell/save/save_data_callbacks.h"
 #include "support/engine_test.h"
 #include "support/manual_ads.h"
+#include "support/recorded_analytics.h"
 #include "support/tap.h"
 
 namespace test {
-
-struct ReachedRanks : game::IAnalytic {
-    void SendEvent(const std::string& eventName, const game::AnalyticParams& param) override {
-        if (eventName == "reach_level")
-            ranks.push_back(std::get<int>(param.at(0).value));
-    }
-
-    std::vector<int> ranks;
-};
 
 /// One run of the ladder, the garage and its screen on the shipped data, loaded from the platform's store.
 struct GarageRun {
@@ -57,7 +49,7 @@ struct GarageRun {
     engine::Node& root = engine::SceneRoot().AddChild("run");
     engine::Node& canvas = engine::kit::Screen(root, "canvas", 0);
     ManualAds ads;
-    ReachedRanks analytics;
+    RecordedAnalytics analytics;
     game::Vehicle& player =
         game::BuildPlayerVehicle(root, engine::kit::Layer(canvas, "sticks").GetNode()).vehicle;
     game::LeagueManager& leagues = game::BuildLeagueManager(root);
@@ -88,13 +80,6 @@ protected:
         RunFrames(1);
         EXPECT_TRUE(PressButton(name)) << name << " cannot be pressed";
         RunFrames(2);
-    }
-
-    static std::vector<std::string> Texts() {
-        std::vector<std::string> texts;
-        for (const auto& text : engine::inspection::VisibleTexts())
-            texts.push_back(text.text);
-        return texts;
     }
 
     std::optional<GarageRun> run;

@@ -46,23 +46,23 @@ TEST_F(GarageScreenTest, EachCellBringsUpTheOneButtonThatFitsIt) {
     EXPECT_THAT(Offers(), ElementsAre("buy"));
 
     Tap("buy");
-    EXPECT_THAT(Texts(), IsSupersetOf({"Tubby", "LVL 1", "106", "114", "2.1s"}));
+    EXPECT_THAT(test::Texts(), IsSupersetOf({"Tubby", "LVL 1", "106", "114", "2.1s"}));
     Tap("upgrade");
-    EXPECT_THAT(Texts(), IsSupersetOf({"LVL 2", "114", "122"}));
+    EXPECT_THAT(test::Texts(), IsSupersetOf({"LVL 2", "114", "122"}));
     EXPECT_THAT(Offers(), ElementsAre("upgrade_ad"));
     Tap("upgrade_ad");
     run->ads.Close(true);
     EXPECT_THAT(Offers(), ElementsAre("upgrade"));
 
     Tap("back");
-    EXPECT_THAT(Texts(), IsSupersetOf({"GARAGE", "LVL 3", "122", "2.1s"}));
+    EXPECT_THAT(test::Texts(), IsSupersetOf({"GARAGE", "LVL 3", "122", "2.1s"}));
 }
 
 TEST_F(GarageScreenTest, AGrowingReloadShowsItsNextValueInSecondsToo) {
     Launch();
     run->Part("scout").UpgradeStat(StatType::ReloadSpeed, ReloadSpeedOf(1.5f), ReloadSpeedOf(1.254f));
     Tap("category_body");
-    EXPECT_THAT(Texts(), IsSupersetOf({"1.5s", "1.25s"}));
+    EXPECT_THAT(test::Texts(), IsSupersetOf({"1.5s", "1.25s"}));
 }
 
 TEST_F(GarageScreenTest, BackRestoresThePreviewAndThenLeaves) {
@@ -73,7 +73,7 @@ TEST_F(GarageScreenTest, BackRestoresThePreviewAndThenLeaves) {
     Tap("back");
     EXPECT_EQ(PreviewedBodyArt(), "vehicles/body/scout_main");
     Tap("back");
-    EXPECT_THAT(Texts(), IsEmpty());
+    EXPECT_THAT(test::Texts(), IsEmpty());
 }
 
 TEST_F(GarageScreenTest, AColourShowsItsCountOfAdsUntilItIsOwned) {
@@ -81,7 +81,7 @@ TEST_F(GarageScreenTest, AColourShowsItsCountOfAdsUntilItIsOwned) {
     Tap("category_color");
     run->Do(ShopActionType::Preview, "regatta");
     for (const char* caption : {"FREE 0/3", "FREE 1/3", "FREE 2/3"}) {
-        EXPECT_THAT(Texts(), testing::Contains(caption));
+        EXPECT_THAT(test::Texts(), testing::Contains(caption));
         Tap("claim_color");
         run->ads.Close(true);
     }

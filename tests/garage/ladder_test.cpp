@@ -38,7 +38,7 @@ TEST_F(Ladder, CupsStopAtZeroAndOnlyANewBestIsReported) {
     for (int change : {10, 10, 0, -50, 15, 20})
         run->leagues.AddCups(change);
     EXPECT_THAT(totals, ElementsAre(10, 20, 0, 15, 35));
-    EXPECT_THAT(run->analytics.ranks, ElementsAre(1, 1, 2));
+    EXPECT_THAT(run->analytics.Numbers("reach_level", 0), ElementsAre(1, 1, 2));
 
     Launch();
     EXPECT_EQ(run->Rank(), (RankInfo{0, 1}));

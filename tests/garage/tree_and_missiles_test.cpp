@@ -61,7 +61,7 @@ protected:
 TEST_F(UpgradeTreeTest, GoldBuysOnlyAnAvailableNodeThatItCovers) {
     Open(99);
     EXPECT_TRUE(engine::IsShown(*badge));
-    EXPECT_THAT(Texts(), IsSupersetOf({"HEALTH 5%", "RELOAD 10%", "250"}));
+    EXPECT_THAT(test::Texts(), IsSupersetOf({"HEALTH 5%", "RELOAD 10%", "250"}));
     Tap("node_0");
     EXPECT_THAT(Looking("purchased"), IsEmpty());
 
@@ -72,7 +72,7 @@ TEST_F(UpgradeTreeTest, GoldBuysOnlyAnAvailableNodeThatItCovers) {
     EXPECT_THAT(Looking("purchased"), ElementsAre(0));
     EXPECT_THAT(Looking("available"), ElementsAre(1));
     EXPECT_THAT(events, ElementsAre("Perk_Purchased"));
-    EXPECT_THAT(Texts(), Contains("+5%"));
+    EXPECT_THAT(test::Texts(), Contains("+5%"));
 }
 
 TEST_F(UpgradeTreeTest, AWatchedAdBuysItsNodeOnceAndACrashKeepsIt) {
@@ -144,7 +144,7 @@ TEST_F(MissileShopTest, GoldUnlocksAndEquipsASkinAndACrashKeepsIt) {
     Tap("missile_carrot");
     Tap("buy");
     EXPECT_EQ(run->Gold(), 0);
-    EXPECT_THAT(Texts(), Not(Contains("BUY")));
+    EXPECT_THAT(test::Texts(), Not(Contains("BUY")));
 
     Open(0);
     EXPECT_EQ(Equipped(), MissleSkinType::_1);
@@ -174,7 +174,7 @@ TEST_F(MissileShopTest, BackReturnsToTheGarageAndThePageReopensOnTheEquippedSkin
     EXPECT_FALSE(engine::IsShown(run->screen.mainPage.GetNode()));
     Tap("back");
     Tap("category_missile");
-    EXPECT_THAT(Texts(), Not(Contains("BUY")));
+    EXPECT_THAT(test::Texts(), Not(Contains("BUY")));
 }
 
 TEST_F(MissileShopTest, AnUnknownEquippedSkinFallsBackToTheFirst) {

@@ -19,6 +19,7 @@
 #include "scenes/shell/shell_builders.h"
 #include "shell/save/save_data_callbacks.h"
 #include "support/engine_test.h"
+#include "support/recorded_analytics.h"
 
 namespace test {
 
@@ -80,9 +81,6 @@ protected:
         std::string GetRandomRepeatBotName() override { return "Rival"; }
         void OnReset() override {}
     };
-    struct NoAnalytics : game::IAnalytic {
-        void SendEvent(const std::string&, const game::AnalyticParams&) override {}
-    };
 
     void LoadWithCups(int cups) {
         names.PlayerName.Set("Player");
@@ -124,7 +122,7 @@ protected:
     game::LocalizationManager& localization = game::BuildLocalization(root);
     engine::Node& screen = engine::kit::Screen(root, "end", game::canvases::screens);
     Names names;
-    NoAnalytics analytics;
+    RecordedAnalytics analytics;
     game::SaveDataCallbacks save{{{game::ItemType::Body, "body"},
                                   {game::ItemType::Wheel, "wheel"},
                                   {game::ItemType::Canon, "canon"},

@@ -27,11 +27,7 @@ struct EventLines : game::IAnalytic {
 /// Presses buttons as a player would.
 class ServicesTest : public EngineTest {
 protected:
-    static bool CanTap(const std::string& nodeName) {
-        return std::ranges::any_of(engine::inspection::VisibleButtons(), [&](const auto& button) {
-            return button.nodeName == nodeName && button.pressPoint;
-        });
-    }
+    static bool CanTap(const std::string& nodeName) { return std::ranges::count(Pressable(), nodeName) > 0; }
 
     void Tap(const std::string& nodeName) {
         ASSERT_TRUE(RunUntil([&] { return CanTap(nodeName); }, 1)) << nodeName;

@@ -20,9 +20,25 @@ inline bool PressButton(const std::string& nodeName) {
     return false;
 }
 
+/// The node names of the buttons that a press would reach.
+inline std::vector<std::string> Pressable() {
+    std::vector<std::string> names;
+    for (const auto& button : engine::inspection::VisibleButtons())
+        if (button.pressPoint)
+            names.push_back(button.nodeName);
+    return names;
+}
+
+/// The texts on the screen, back to front.
+inline std::vector<std::string> Texts() {
+    std::vector<std::string> texts;
+    for (const auto& shown : engine::inspection::VisibleTexts())
+        texts.push_back(shown.text);
+    return texts;
+}
+
 inline bool Sees(const std::string& text) {
-    const auto texts = engine::inspection::VisibleTexts();
-    return std::any_of(texts.begin(), texts.end(), [&](const auto& shown) { return shown.text == text; });
+    return std::ranges::count(Texts(), text) > 0;
 }
 
 } // namespace test

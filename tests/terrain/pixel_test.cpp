@@ -20,11 +20,14 @@ class PixelTerrain : public test::EngineTest {
 protected:
     using Layer = PaintableLayer<ComplexChunk>;
 
-    static Layer& MakeLayer(Vec2i size, Vec2i chunks, Color fill = black) {
+    static void MakeSolid(engine::Node& chunk) { chunk.Add<QuadTreeChunkCollider>(); }
+
+    static Layer& MakeLayer(Vec2i size, Vec2i chunks, Color fill = black,
+                            std::function<void(engine::Node&)> chunkTemplate = MakeSolid) {
         auto& layer = engine::SceneRoot().AddChild("layer").Add<Layer>(
             LayerSettings{.ChunkCountX = chunks.x,
                           .ChunkCountY = chunks.y,
-                          .chunkTemplate = [](engine::Node& chunk) { chunk.Add<QuadTreeChunkCollider>(); },
+                          .chunkTemplate = std::move(chunkTemplate),
                           .OriginalTexture = std::make_shared<engine::Texture>(size, fill),
                           .PPU = pixelsPerUnit});
         layer.SpawnChunks();
@@ -131,6 +134,35 @@ TEST_F(PixelTerrain, LooksAndSolidityArePaintedApart) {
     EXPECT_FALSE(chunk.IsOccupied({0, 0}));
     EXPECT_FALSE(chunk.IsOccupiedAt({1, 0}));
     EXPECT_NEAR(chunk.TextureSource->Texture()->GetPixel(1, 0).a, 0.8f, 0.01f);
+}
+
+TEST_F(PixelTerrain, AChunkIsMadeOfWhatItsSourceAndItsChildrenGiveIt) {
+    struct LeftPixel : ITextureGenerator {
+        TexturePtr GenerateTexture() override {
+            const auto texture = std::make_shared<engine::Texture>(Vec2i{3, 1});
+            texture->SetPixel(0, 0, black);
+            return texture;
+        }
+    } generator;
+    struct RightPixel : IChildChunk {
+        void Init() override {}
+        bool IsOccupied(Vec2i at) const override { return at.x == 2; }
+    } child;
+    const auto generated = [&](engine::Node& chunk) {
+        chunk.Add<GeneratedTextureSource>(generator);
+        chunk.Add<NoChunkCollider>();
+    };
+    const Layer& layer = MakeLayer({3, 1}, {1, 1}, black, generated);
+    ComplexChunk& chunk = *layer.Chunks().at(0);
+    chunk.ChildChunks.push_back(&child);
+    RunFrames(1);
+    EXPECT_TRUE(chunk.IsOccupiedAt({0, 0}));
+    EXPECT_FALSE(chunk.IsOccupiedAt({1, 0}));
+    EXPECT_TRUE(chunk.IsOccupiedAt({2, 0}));
+    EXPECT_TRUE(layer.GetNode().GetInChildren<BoxCollider>().empty());
+
+    const auto blank = [](engine::Node& node) { node.Add<BlankSingleTextureSource>(clear); };
+    EXPECT_TRUE(MakeLayer({1, 1}, {1, 1}, black, blank).Chunks().at(0)->IsOccupied({0, 0}));
 }
 
 TEST_F(PixelTerrain, PositionsOutsideHaveNoChunkAndImpossibleGridsAreRefused) {

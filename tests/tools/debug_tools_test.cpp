@@ -1,7 +1,10 @@
+#include "app/debug/debug_button.h"
 #include "app/game_manager.h"
+#include "contracts/layers.h"
 #include "engine/platform/input.h"
 #include "engine/platform/temporary_folder.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/kit.h"
 #include "garage/shop/skin_manager.h"
 #include "match/hud/in_game_panel.h"
 #include "match/hud/name_panel.h"
@@ -146,6 +149,17 @@ TEST_F(DebugTools, TheScreenshotKeySavesNumberedPictures) {
     }
     for (const char* name : {"/screen  0480x270.png", "/screen  1480x270.png"})
         EXPECT_TRUE(std::filesystem::exists(folder.Path() + name)) << name;
+}
+
+TEST_F(DebugTools, ASwitchOfARowReportsItsIndex) {
+    Launch();
+    Node& screen = engine::kit::Screen(engine::SceneRoot(), "row", canvases::debug);
+    const auto parts = engine::kit::Button(screen, {.name = "third"});
+    std::vector<std::pair<bool, int>> heard;
+    auto& toggle = parts.node.Add<DebugButton>(parts.button, parts.plate, Color(), Color());
+    toggle.Init([&](bool isOn, int index) { heard.emplace_back(isOn, index); }, 2, true);
+    Tap({"third", "third"});
+    EXPECT_EQ(heard, (std::vector{std::pair{false, 2}, {true, 2}}));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/sprite_renderer.h"
 #include "scenes/shell/shell_builders.h"
 #include "scenes/terrain/island_template.h"
 #include "scenes/tuning.h"
@@ -8,6 +9,7 @@
 #include "shell/effects/fx_pool.h"
 #include "support/engine_test.h"
 #include "vehicles/legacy/fire_manager.h"
+#include "vehicles/legacy/skin_container.h"
 #include "vehicles/legacy/tank_controller.h"
 #include "vehicles/weapons/rocket.h"
 
@@ -31,16 +33,17 @@ TEST_F(OlderVehicle, TheDispatcherActsByTheLayerThatWasHit) {
         story += type == FXType::GroundExplosion ? "dig " : "blast ";
         return effects.GetFromPool(type);
     };
-    const FireCallbacks& hub = root.Add<FireManager>(digging.shovel)
-                                   .Init(tuning, {.MakeExplosion = [&](Rocket&) { story += "damage "; },
-                                                  .getGround = [&](Node&) { return &island; },
-                                                  .getGroundInRadius =
-                                                      [&](Vec2) {
-                                                          return std::vector<Ref<Ground>>{&island, nullptr};
-                                                      },
-                                                  .onGroundHit = [&](Vec2, float) { story += "report "; },
-                                                  .getParticle = takeEffect,
-                                                  .returnToPool = [&](Rocket&) { story += "return"; }});
+    const std::vector<Ref<Ground>> inReach{&island, nullptr};
+    const FireManager::Delegates delegates{
+        .MakeExplosion = [&](Rocket&) { story += "damage "; },
+        .getGround = [&](Node&) { return &island; },
+        .getGroundInRadius = [&](Vec2) { return inReach; },
+        .onGroundHit = [&](Vec2, float) { story += "report "; },
+        .getParticle = takeEffect,
+        .returnToPool = [&](Rocket&) { story += "return"; },
+    };
+    auto& dispatcher = root.Add<FireManager>(digging.shovel);
+    const FireCallbacks& hub = dispatcher.Init(tuning, delegates);
 
     const struct {
         int layer;
@@ -64,6 +67,25 @@ TEST_F(OlderVehicle, TheDispatcherActsByTheLayerThatWasHit) {
         hub.onHit(target, rocket, hit.rocketHit);
         EXPECT_EQ(story, hit.story) << "layer " << hit.layer;
     }
+
+    story.clear();
+    dispatcher.DigGround(&island, {10, 0});
+    EXPECT_EQ(story, "dig report ");
+}
+
+TEST_F(OlderVehicle, OnlyAGivenColourSetReachesTheGradient) {
+    const ColorSet own{.mainColor = {1, 0, 0}, .gradientColor = {0, 1, 0}};
+    const ColorSet given{.mainColor = {0, 0, 1}, .gradientColor = {1, 1, 0}};
+    auto& body = root.Add<engine::SpriteRenderer>(Picture(), engine::Sorting{});
+    auto& gradient = root.Add<engine::SpriteRenderer>(Picture(), engine::Sorting{});
+    auto& skin = root.Add<SkinContainer>(
+        SkinContainer::Parts{.firstColorSprite = {&body}, .gradient = &gradient}, own);
+
+    skin.SetColor(&given);
+    EXPECT_EQ(body.color, given.mainColor);
+    skin.SetColor();
+    EXPECT_EQ(body.color, own.mainColor);
+    EXPECT_EQ(gradient.color, given.gradientColor);
 }
 
 TEST_F(OlderVehicle, TheRayMagnetHoldsTheBodyOutOfThePhysicsWhileItFindsGround) {

@@ -40,6 +40,7 @@ struct Career : engine::Component, IAnalytic {
     SaveDataCallbacks save{ReadCatalogue(CatalogueFile()).DefaultIds()};
     LeagueManager& leagues = BuildLeagueManager(GetNode());
     LeagueCallbacks& hub = leagues.Init(*this, save);
+    GameScreen screen = GameScreen::EndGame;
 };
 
 LeaderBoardScrollNew& AddList(Node& board, const std::vector<std::string>& names) {
@@ -69,10 +70,10 @@ TravellingPlayerLine& AddPlayerLine(Node& board) {
 
     constexpr float bounceTime = 0.25f;
     auto& animator = row.Add<engine::Animator>();
-    animator.AddState("ScaleUp",
-                      {.duration = bounceTime, .pose = [&face](float time) {
-                           face.SetLocalScale(1 + 0.05f * std::sin(engine::pi * time / bounceTime));
-                       }});
+    const auto bounce = [&face](float time) {
+        face.SetLocalScale(1 + 0.05f * std::sin(engine::pi * time / bounceTime));
+    };
+    animator.AddState("ScaleUp", {.duration = bounceTime, .pose = bounce});
     return row.Add<TravellingPlayerLine>(
         widgets, cups, StaticPlayerLine::Settings{.firstY = y + rowPitch, .secondY = y, .standartY = y},
         TravellingPlayerLine::Motion{
@@ -83,9 +84,8 @@ std::vector<PrizeCup*> AddPrizeCups(Node& board, const Node& target) {
     std::vector<PrizeCup*> cups;
     for (const float x : {-40.f, -130.f, 10.f, -90.f, -20.f, -150.f}) {
         const Placement above = At(Anchor::TopRight, {x, 300}, {80, 80}).WithPivot();
-        cups.push_back(&Icon(board, {.at = above, .picture = "icons/cup"})
-                            .GetNode()
-                            .Add<PrizeCup>(target, 600.f, 240.f));
+        Node& cup = Icon(board, {.at = above, .picture = "icons/cup"}).GetNode();
+        cups.push_back(&cup.Add<PrizeCup>(target, 600.f, 240.f));
     }
     return cups;
 }
@@ -107,7 +107,7 @@ Rehearsal BuildLeaderboardDemo(Node& root) {
 
     auto& results = Layer(dialog.body, "results", Along(Edge::Bottom, 110));
     leaderboard.Init(
-        career.hub, [] { return GameScreen::EndGame; }, [&results] { results.interactable = true; });
+        career.hub, [&career] { return career.screen; }, [&results] { results.interactable = true; });
     Node& buttons = Row(results.GetNode());
     const auto addResult = [&](const char* caption, Color color, int cups) {
         kit::Button(buttons, {.caption = caption, .color = color})
@@ -120,7 +120,7 @@ Rehearsal BuildLeaderboardDemo(Node& root) {
     addResult("LOSE", theme::red, -cupsLost);
     addResult("WIN", theme::green, cupsWon);
 
-    return [](Visitor& visitor) {
+    return [&career](Visitor& visitor) {
         visitor.Wait(0.5f);
         visitor.ExpectText("# 1999");
         visitor.Tap("WIN");
@@ -132,6 +132,16 @@ Rehearsal BuildLeaderboardDemo(Node& root) {
         visitor.Wait(3);
         for (const char* place : {"# 1975", "# 1976", "# 1979"})
             visitor.ExpectText(place);
+
+        // A second report sets it moving unasked, and in the lobby it does not travel at all.
+        career.leagues.AddCups(4);
+        career.leagues.AddCups(4);
+        visitor.Wait(3);
+        visitor.ExpectText("# 1959");
+        career.screen = GameScreen::Lobby;
+        career.leagues.AddCups(cupsWon);
+        visitor.Wait(0.1f);
+        visitor.ExpectText("# 1919");
     };
 }
 

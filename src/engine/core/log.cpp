@@ -38,8 +38,9 @@ std::string Readable(const char* source) {
 void OpenFile(const std::string& path) {
     file.reset();
     try {
-        file = std::make_unique<spdlog::logger>("log", std::make_shared<spdlog::sinks::rotating_file_sink_st>(
-                                                           path, maxFileBytes, olderFilesKept));
+        auto sink =
+            std::make_shared<spdlog::sinks::rotating_file_sink_st>(path, maxFileBytes, olderFilesKept);
+        file = std::make_unique<spdlog::logger>("log", std::move(sink));
         file->set_pattern("%Y-%m-%d %H:%M:%S.%e %L %v");
         file->flush_on(spdlog::level::warn);
     } catch (const spdlog::spdlog_ex& error) {

@@ -98,9 +98,10 @@ void ParticleSystem::OnDisable() {
 }
 
 bool ParticleSystem::IsEmitting() const {
-    return isStarted && std::any_of(emitters.begin(), emitters.end(), [this](const Emitter& emitter) {
-               return emitter.burstIsDue || (emitter.hasRate && playTime < duration);
-           });
+    const auto hasMore = [this](const Emitter& emitter) {
+        return emitter.burstIsDue || (emitter.hasRate && playTime < duration);
+    };
+    return isStarted && std::ranges::any_of(emitters, hasMore);
 }
 
 void ParticleSystem::EmitDueBursts() {

@@ -21,7 +21,6 @@
 namespace engine {
 namespace {
 
-
 /// Takes the window's place as the target of drawing for as long as it lives.
 class OffscreenTarget {
 public:

@@ -79,7 +79,7 @@ void InputRouter::BeginPress(const PointerEvent& event) {
     if (IsFree(press.scroller.Get()))
         press.scroller->StopMovement();
     if (press.target)
-        press.target->OnPointerDown({event.position, event.position});
+        press.target->OnPointerDown({event.position});
 }
 
 void InputRouter::Drag(Press& press, Vec2 position) {

@@ -81,13 +81,13 @@ void Joystick::FollowKeys() {
 
     const Vec2 centre = ScreenPointFor({0, 0});
     if (!isHeldByKeys) {
-        OnPointerDown({centre, centre});
+        OnPointerDown({centre});
         isHeldByKeys = isHeld;
     }
     if (isPushed)
-        OnDrag({ScreenPointFor(keys), centre});
+        OnDrag({ScreenPointFor(keys)});
     else
-        OnPointerUp({centre, centre});
+        OnPointerUp({centre});
 }
 
 } // namespace engine

@@ -18,12 +18,14 @@ void NewShopContainer::Init(ICurrencyManager& currencyManager, MediationCallback
     newShopDataSaveManager = &save->Manager();
 
     settings.newShopButtonsView.Init(rewardCoinsCallbacks);
-    presenter.emplace(*missileManager, *purchaseManager,
-                      NewItemShopPresenter::Views{.panel = settings.panel,
-                                                  .openButton = settings.missleOpenButton,
-                                                  .buttons = settings.newShopButtonsView,
-                                                  .iconTemplate = settings.newItemShopIconViewPrefab,
-                                                  .GarageButtonsCg = settings.GarageButtonsCg});
+    const NewItemShopPresenter::Views views{
+        .panel = settings.panel,
+        .openButton = settings.missleOpenButton,
+        .buttons = settings.newShopButtonsView,
+        .iconTemplate = settings.newItemShopIconViewPrefab,
+        .GarageButtonsCg = settings.GarageButtonsCg,
+    };
+    presenter.emplace(*missileManager, *purchaseManager, views);
 }
 
 } // namespace game

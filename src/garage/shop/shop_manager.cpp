@@ -24,10 +24,12 @@ int LeagueOf(const ShopItem& item) {
 
 ShopCallbacks& ShopManager::Init(Collaborators collaborators) {
     with.emplace(std::move(collaborators));
-    UpgradeCallbacks& upgrades = upgradeManager.Init({.saveCallbacks = with->saveCallbacks,
-                                                      .mediationCallbacks = with->mediationCallbacks,
-                                                      .items = with->items,
-                                                      .currencyManager = with->currencyManager});
+    UpgradeCallbacks& upgrades = upgradeManager.Init({
+        .saveCallbacks = with->saveCallbacks,
+        .mediationCallbacks = with->mediationCallbacks,
+        .items = with->items,
+        .currencyManager = with->currencyManager,
+    });
     upgradeManager.onItemUpgraded.Subscribe(*this, &ShopManager::OnUpgradeItem);
     with->leagueCallbacks.OnChangeProgress.Subscribe(*this, &ShopManager::OnLeagueInfoChange);
     RewardCoinsCallbacks& freeGold = goldRewardManager.Init(

@@ -50,9 +50,9 @@ IAssetProvider<Level>& LevelFabric::ChooseProvider(GameMode gameMode) const {
     switch (gameMode) {
     case GameMode::TUTORIAL: return *providers.tutorial;
     case GameMode::FOOTBALL:
-        return *ListExtensions::GetRandomElement(leagues.PlayerRank().league < bigPitchLeague
-                                                     ? providers.footballLevelProviderSmall
-                                                     : providers.footballLevelProviderBig);
+        if (leagues.PlayerRank().league < bigPitchLeague)
+            return *ListExtensions::GetRandomElement(providers.footballLevelProviderSmall);
+        return *ListExtensions::GetRandomElement(providers.footballLevelProviderBig);
     default: return *providers.levelsProviders.at(leagues.GetLevelCount());
     }
 }

@@ -108,9 +108,9 @@ bool GameModeBase::CheckZoneDistance(Vehicle& vehicle) {
         return false;
     const GlobalStats& tuning = services->globalStats;
     const float distance = Distance(vehicle.Position(), Player().Position());
+    const bool hasRoom = curBotZoneLimiter < settings.zoneBotLimiter;
     const bool switches = bot->FollowingZone ? distance > tuning.groupToPlayerDistanceMax
-                                             : distance > tuning.groupToPlayerDistance &&
-                                                   curBotZoneLimiter < settings.zoneBotLimiter;
+                                             : distance > tuning.groupToPlayerDistance && hasRoom;
     if (switches) {
         bot->FollowingZone = !bot->FollowingZone;
         curBotZoneLimiter += bot->FollowingZone ? 1 : -1;

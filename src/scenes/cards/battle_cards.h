@@ -4,8 +4,7 @@
 
 namespace game {
 
-/// The card row of data/cards.json, ready for `Init`. It stands centred on the bottom edge of the slot, is
-/// 176 high, and grows to about 760 wide.
+/// The card row of data/cards.json, ready for `Init`. It stands centred on the bottom edge of the slot.
 BattleCardsRoot& BuildBattleCards(Node& slot);
 
 } // namespace game

@@ -41,21 +41,23 @@ CardOdds ReadOdds(const Data& weights, const std::vector<Info>& known) {
 
 CardBalances ReadBalances(const Data& balances, const BattleCardInfos& cards) {
     return balances.List([&cards](const Data& balance) {
-        return RewardBattleCardBalance{.usageLimiter = balance["rewards"].Positive().Int(),
-                                       .rewardCards = ReadOdds(balance["ammo"], cards.ammoCardsInfo),
-                                       .supportCards = ReadOdds(balance["support"], cards.SupportCardInfos),
-                                       .premiumCards =
-                                           ReadOdds(balance["premium"], cards.PremiumAmmoCardsInfo)};
+        return RewardBattleCardBalance{
+            .usageLimiter = balance["rewards"].Positive().Int(),
+            .rewardCards = ReadOdds(balance["ammo"], cards.ammoCardsInfo),
+            .supportCards = ReadOdds(balance["support"], cards.SupportCardInfos),
+            .premiumCards = ReadOdds(balance["premium"], cards.PremiumAmmoCardsInfo),
+        };
     });
 }
 
 } // namespace
 
 BattleCardsRoot::Settings ReadCards(const Data& data) {
-    const BattleCardInfos cards{.ammoCardsInfo = ReadAmmoCards(data["ammo"], BattleCardType::Ammo),
-                                .PremiumAmmoCardsInfo =
-                                    ReadAmmoCards(data["premium"], BattleCardType::Ultimate),
-                                .SupportCardInfos = data["support"].List(ReadSupportCard)};
+    const BattleCardInfos cards{
+        .ammoCardsInfo = ReadAmmoCards(data["ammo"], BattleCardType::Ammo),
+        .PremiumAmmoCardsInfo = ReadAmmoCards(data["premium"], BattleCardType::Ultimate),
+        .SupportCardInfos = data["support"].List(ReadSupportCard),
+    };
     const Data loop = data["repeatingBalances"];
     loop.Require(!loop.Items().empty(), "needs at least one balance");
     return {cards, ReadBalances(data["firstBalances"], cards), ReadBalances(loop, cards)};

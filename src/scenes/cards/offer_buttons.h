@@ -6,11 +6,11 @@
 // The buttons that can cost a rewarded ad. Each fills its slot.
 namespace game {
 
-/// For `DoubleFireController`. About 150 by 150.
+/// For `DoubleFireController`.
 engine::Button& BuildDoubleFireButton(Node& slot);
-/// Ready for `Init`. About 244 by 196.
+/// Ready for `Init`.
 BoosterButton& BuildBoosterButton(Node& slot);
-/// Ready for `Init`. About 400 by 132.
+/// Ready for `Init`.
 FootballModeButtonView& BuildFootballButton(Node& slot);
 
 } // namespace game

@@ -109,10 +109,11 @@ void BuildDebugTools(Node& root, GameManager& gameManager, const DebugPanel::Set
     // The game fades the two panels itself, so the switches act on the canvases round them.
     Node& battleCanvas = *FindIn<InGamePanel>(root).GetNode().Parent();
     auto* battleGroup = battleCanvas.Get<engine::CanvasGroup>();
-    const DebugTargets targets{.gm = gameManager,
-                               .uICanvas =
-                                   battleGroup ? *battleGroup : battleCanvas.Add<engine::CanvasGroup>(),
-                               .nameCanvas = *FindIn<NamePanel>(root).GetNode().Parent()};
+    const DebugTargets targets{
+        .gm = gameManager,
+        .uICanvas = battleGroup ? *battleGroup : battleCanvas.Add<engine::CanvasGroup>(),
+        .nameCanvas = *FindIn<NamePanel>(root).GetNode().Parent(),
+    };
     Node& screen = Screen(root, "debug_tools", canvases::debug);
     BuildCheatPanel(screen, targets, settings);
     BuildStatSliders(FindIn<InfoPanel>(root));

@@ -26,11 +26,13 @@ RewardGoldButton& BuildFreeGoldButton(Node& parent, std::optional<Placement> at)
         Label(countdown, {.at = Fill({92, 8, 24, 14}), .size = 44, .color = theme::muted});
     countdown.SetActive(false);
 
-    return node.Add<RewardGoldButton>(RewardGoldButton::Widgets{.getRewardbutton = offer.button,
-                                                                .delayMessage = countdown,
-                                                                .dedlaytext = timeLeft,
-                                                                .goldText = offer.label,
-                                                                .saleIndicator = &badge});
+    return node.Add<RewardGoldButton>(RewardGoldButton::Widgets{
+        .getRewardbutton = offer.button,
+        .delayMessage = countdown,
+        .dedlaytext = timeLeft,
+        .goldText = offer.label,
+        .saleIndicator = &badge,
+    });
 }
 
 } // namespace game

@@ -148,11 +148,11 @@ Category BuildCategory(Node& screen, Node& mainPage, ItemType type, const std::s
                                      .size = 28,
                                      .color = theme::gold,
                                      .align = Anchor::Left});
-    auto& entryView =
-        entry.button.GetNode().Add<ShopPanelButton>(ShopPanelButton::Widgets{.openPanelButton = entry.button,
-                                                                             .iconHolder = entry.iconHolder,
-                                                                             .NewIndicator = entry.badge,
-                                                                             .lvlText = level});
+    const ShopPanelButton::Widgets widgets{.openPanelButton = entry.button,
+                                           .iconHolder = entry.iconHolder,
+                                           .NewIndicator = entry.badge,
+                                           .lvlText = level};
+    auto& entryView = entry.button.GetNode().Add<ShopPanelButton>(widgets);
 
     CanvasGroup& page = Layer(screen, name + "_list");
     Title(page.GetNode(), caption);

@@ -55,11 +55,13 @@ LeagueLockContainer& BuildLeagueLock(Node& cell) {
     engine::Image& gear = Icon(node, {.at = At(Anchor::TopLeft, {2, -2}, {76, 76})});
     Icon(gear.GetNode(), {.at = Fill(20), .picture = "icons/lock"});
 
-    return node.Add<LeagueLockContainer>(LeagueLockContainer::Widgets{.cgGroup = overlay,
-                                                                      .leagueGearIcon = gear,
-                                                                      .leagueBGParent = background,
-                                                                      .rewardedVisual = AdFooter(node)},
-                                         BuildLeagueBackground);
+    const LeagueLockContainer::Widgets widgets{
+        .cgGroup = overlay,
+        .leagueGearIcon = gear,
+        .leagueBGParent = background,
+        .rewardedVisual = AdFooter(node),
+    };
+    return node.Add<LeagueLockContainer>(widgets, BuildLeagueBackground);
 }
 
 } // namespace

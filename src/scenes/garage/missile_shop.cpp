@@ -88,12 +88,13 @@ NewItemBuyButton& BuildBuyButton(Node& actions) {
     Label(adRow, {.caption = Tr("FREE"), .size = 48});
     CoverWhileNoAd(forAd.GetNode(), PLACEMENT_TYPE::Missile_Item);
 
-    return buy.node.Add<NewItemBuyButton>(
-        NewItemBuyButton::Widgets{.BuyButton = buy.button,
-                                  .plate = buy.plate,
-                                  .priceText = Label(forGold, {.name = "price", .size = 48}),
-                                  .priceCanvasGroup = forGold.Add<CanvasGroup>(),
-                                  .rewardCanvasGroup = forAd});
+    return buy.node.Add<NewItemBuyButton>(NewItemBuyButton::Widgets{
+        .BuyButton = buy.button,
+        .plate = buy.plate,
+        .priceText = Label(forGold, {.name = "price", .size = 48}),
+        .priceCanvasGroup = forGold.Add<CanvasGroup>(),
+        .rewardCanvasGroup = forAd,
+    });
 }
 
 struct Controls {
@@ -141,18 +142,21 @@ NewShopContainer& BuildMissileShop(const GarageScreen& garage) {
     Title(page, Tr("MISSILES"));
     Node& cells = Row(page, {.name = "skins", .at = Along(Edge::Bottom, trayHeight), .spacing = 16});
     const Controls controls = BuildControls(page);
-    auto& panel =
-        page.Add<UiNewItemShopPanel>(UiNewItemShopPanel::Widgets{.canvasGroup = group,
-                                                                 .itemContainer = cells,
-                                                                 .previews = {&flying, &controls.portrait},
-                                                                 .unlockSparks = sparks});
-    return page.Add<NewShopContainer>(
-        NewShopContainer::Settings{.missileItemsDatas = ReadSkins(Data::Load("data/missiles.json")["skins"]),
-                                   .panel = panel,
-                                   .missleOpenButton = BuildOpenButton(garage.missileCategorySlot),
-                                   .newShopButtonsView = controls.view,
-                                   .newItemShopIconViewPrefab = BuildSkinCell,
-                                   .GarageButtonsCg = garage.controls});
+    const UiNewItemShopPanel::Widgets widgets{
+        .canvasGroup = group,
+        .itemContainer = cells,
+        .previews = {&flying, &controls.portrait},
+        .unlockSparks = sparks,
+    };
+    auto& panel = page.Add<UiNewItemShopPanel>(widgets);
+    return page.Add<NewShopContainer>(NewShopContainer::Settings{
+        .missileItemsDatas = ReadSkins(Data::Load("data/missiles.json")["skins"]),
+        .panel = panel,
+        .missleOpenButton = BuildOpenButton(garage.missileCategorySlot),
+        .newShopButtonsView = controls.view,
+        .newItemShopIconViewPrefab = BuildSkinCell,
+        .GarageButtonsCg = garage.controls,
+    });
 }
 
 } // namespace game

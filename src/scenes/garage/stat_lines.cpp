@@ -2,6 +2,7 @@
 
 #include "engine/ui/kit.h"
 #include "scenes/garage/catalogue_file.h"
+#include "scenes/garage/stat_looks.h"
 #include "shell/localization/tr.h"
 
 namespace game {
@@ -9,25 +10,14 @@ namespace {
 
 using namespace engine::kit;
 
-struct StatLook {
-    StatType stat;
-    Caption name;
-    Picture icon;
-    Color color;
+/// From the top.
+constexpr std::pair<StatType, Color> gaugeColors[] = {
+    {StatType::Health, theme::red},        {StatType::Damage, theme::orange},
+    {StatType::Speed, theme::gold},        {StatType::ReloadSpeed, theme::green},
+    {StatType::FireDistance, theme::blue}, {StatType::BulletCapacity, theme::purple},
 };
 
-std::vector<StatLook> StatLooks() {
-    return {
-        {StatType::Health, Tr("HEALTH"), "icons/stat_health", theme::red},
-        {StatType::Damage, Tr("DAMAGE"), "icons/stat_damage", theme::orange},
-        {StatType::Speed, Tr("SPEED"), "icons/stat_speed", theme::gold},
-        {StatType::ReloadSpeed, Tr("RELOAD"), "icons/stat_reload", theme::green},
-        {StatType::FireDistance, Tr("RANGE"), "icons/stat_range", theme::blue},
-        {StatType::BulletCapacity, Tr("AMMO"), "icons/stat_ammo", theme::purple},
-    };
-}
-
-StatLine& BuildStatLine(Node& column, const StatLook& look, float height) {
+StatLine& BuildStatLine(Node& column, const StatTextVisualInfo& look, Color color, float height) {
     const std::string statName(NameOf(look.stat));
     Node& node = Well(column, {.name = statName, .at = Sized({0, height})}).GetNode();
     const float iconSize = height * 0.76f;
@@ -36,11 +26,11 @@ StatLine& BuildStatLine(Node& column, const StatLook& look, float height) {
     Icon(node, {.at = At(Anchor::Left, {margin, 0}, {iconSize, iconSize}), .picture = look.icon});
 
     Node& body = Group(node, "body", Fill({iconSize + 2 * margin, margin / 2, 20, margin}));
-    engine::Bar& gauge = Bar(body, {.at = Along(Edge::Bottom, gaugeHeight), .color = look.color});
+    engine::Bar& gauge = Bar(body, {.at = Along(Edge::Bottom, gaugeHeight), .color = color});
     Node& text = Group(body, "text", Fill({0, 0, 0, gaugeHeight}));
     const float figureSize = std::min(height * 0.46f, 44.f);
     Label(text, {.at = Between({0, 0}, {0.46f, 1}),
-                 .caption = look.name,
+                 .caption = Tr(look.text),
                  .size = figureSize * 0.78f,
                  .color = theme::muted,
                  .align = Anchor::Left,
@@ -64,8 +54,8 @@ StatLine& BuildStatLine(Node& column, const StatLook& look, float height) {
 StatLines BuildStatLines(Node& parent, float lineHeight) {
     Node& column = Column(parent, {.name = "stats", .spacing = lineHeight / 8, .align = Anchor::Top});
     StatLines lines;
-    for (const StatLook& look : StatLooks())
-        lines[look.stat] = &BuildStatLine(column, look, lineHeight);
+    for (const auto& [stat, color] : gaugeColors)
+        lines[stat] = &BuildStatLine(column, LookOf(stat), color, lineHeight);
     return lines;
 }
 

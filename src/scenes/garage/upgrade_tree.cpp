@@ -7,6 +7,7 @@
 #include "garage/tree/views/tree_links.h"
 #include "garage/tree/views/upgrade_tree_ui_panel.h"
 #include "scenes/garage/page_pieces.h"
+#include "scenes/garage/stat_looks.h"
 #include "scenes/garage/tree_nodes.h"
 #include "shell/localization/tr.h"
 
@@ -21,15 +22,11 @@ using engine::Data;
 
 constexpr float totalsHeight = 156;
 
+/// The stats that the tree can raise.
 std::vector<StatTextVisualInfo> StatLooks() {
-    return {
-        {StatType::Health, TextKey("HEALTH"), "icons/stat_health"},
-        {StatType::Damage, TextKey("DAMAGE"), "icons/stat_damage"},
-        {StatType::ReloadSpeed, TextKey("RELOAD"), "icons/stat_reload"},
-        {StatType::FireDistance, TextKey("RANGE"), "icons/stat_range"},
-        {StatType::CritChance, TextKey("CRIT CHANCE"), "icons/stat_crit_chance"},
-        {StatType::CritDMG, TextKey("CRIT DAMAGE"), "icons/stat_crit_damage"},
-    };
+    using enum StatType;
+    return {LookOf(Health),       LookOf(Damage),     LookOf(ReloadSpeed),
+            LookOf(FireDistance), LookOf(CritChance), LookOf(CritDMG)};
 }
 
 NodeDef ReadNode(const Data& entry, int index) {
@@ -40,7 +37,7 @@ NodeDef ReadNode(const Data& entry, int index) {
                       .prerequisites = entry["after"].List(&Data::Int)};
     entry["node"].Require(entry["node"].Int() == index, "must be its place in the list, as in a save");
     entry["stat"].Require(std::ranges::count(StatLooks(), def.stat, &StatTextVisualInfo::stat) == 1,
-                          "has no name and icon");
+                          "is not one that the tree can raise");
     entry["after"].Require(def.prerequisites.empty() == (index == 0), "must be empty for the root alone");
     for (int prerequisite : def.prerequisites)
         entry["after"].Require(prerequisite >= 0 && prerequisite < index, "must name earlier nodes");
@@ -133,12 +130,13 @@ UpgradeTreeContainer& BuildUpgradeTree(Node& buttonSlot, Node& parent) {
                                              .padding = {0, headerHeight - 20, 0, 0}});
     tree.node.Add<engine::PopIn>(group);
     blueprint.Add<Parallax>(tree.view.Content());
-    auto& fabricManager = screen.Add<VisualUpgradeNodeFabricManager>(
-        VisualUpgradeNodeFabricManager::Settings{.lineParent = tree.content,
-                                                 .linePrefab = BuildTreeColumn,
-                                                 .goldFabric = BuildGoldNode,
-                                                 .rewardFabric = BuildAdNode,
-                                                 .links = tree.content.Add<TreeLinks>()});
+    auto& fabricManager = screen.Add<VisualUpgradeNodeFabricManager>(VisualUpgradeNodeFabricManager::Settings{
+        .lineParent = tree.content,
+        .linePrefab = BuildTreeColumn,
+        .goldFabric = BuildGoldNode,
+        .rewardFabric = BuildAdNode,
+        .links = tree.content.Add<TreeLinks>(),
+    });
     BuildTotals(screen, statManager);
     Title(screen, Tr("UPGRADES"));
 

@@ -64,14 +64,16 @@ Counters BuildCounters(Node& panel, FootBallBattleView& scoreboard) {
     engine::Text& blue = BuildScoreTile(teams, At(Anchor::Left, {0, 0}, {100, 84}), theme::blue);
 
     const CounterParts kills = Counter(row, {.name = "kills", .at = pill, .icon = "icons/crosshair"});
-    return {row.Add<PlayersCounter>(PlayersCounter::Widgets{.soloContainer = solo.node,
-                                                            .playersRemaing = solo.label,
-                                                            .teamContainer = teams,
-                                                            .redPlayersCount = red,
-                                                            .bluePlayersCount = blue,
-                                                            .killScore = kills.node,
-                                                            .footBallBattleView = scoreboard}),
-            kills.label};
+    const PlayersCounter::Widgets widgets{
+        .soloContainer = solo.node,
+        .playersRemaing = solo.label,
+        .teamContainer = teams,
+        .redPlayersCount = red,
+        .bluePlayersCount = blue,
+        .killScore = kills.node,
+        .footBallBattleView = scoreboard,
+    };
+    return {row.Add<PlayersCounter>(widgets), kills.label};
 }
 
 /// A pill that is just as wide as its names, at the right end of the line.
@@ -143,22 +145,23 @@ BattleHud BuildBattleHud(Node& parent) {
     Node& doubleFire =
         Group(node, "double_fire_slot", At(Anchor::TopLeft, {theme::margin, -166}, {128, 128}));
 
-    auto& panel = node.Add<InGamePanel>(
-        InGamePanel::Widgets{.cg = group,
-                             .sticks = sticks,
-                             .levelText = title,
-                             .killText = counters.kills,
-                             .playerCounter = counters.players,
-                             .namePanel = namePlates,
-                             .ammoContainer = ammo,
-                             .battleLog = BuildKillFeed(node, settings),
-                             .alertPanel = warning,
-                             .fragVisualizer = BuildFragBanner(node, settings.fragBanner),
-                             .goalText = goalBanner,
-                             .startbattle = BuildStartBanner(node, settings.startBanner),
-                             .waitingPanel = BuildWaitingPanel(node),
-                             .revivePanel = BuildRevivePanel(node, settings.reviveCountDown)},
-        textColors);
+    const InGamePanel::Widgets widgets{
+        .cg = group,
+        .sticks = sticks,
+        .levelText = title,
+        .killText = counters.kills,
+        .playerCounter = counters.players,
+        .namePanel = namePlates,
+        .ammoContainer = ammo,
+        .battleLog = BuildKillFeed(node, settings),
+        .alertPanel = warning,
+        .fragVisualizer = BuildFragBanner(node, settings.fragBanner),
+        .goalText = goalBanner,
+        .startbattle = BuildStartBanner(node, settings.startBanner),
+        .waitingPanel = BuildWaitingPanel(node),
+        .revivePanel = BuildRevivePanel(node, settings.reviveCountDown),
+    };
+    auto& panel = node.Add<InGamePanel>(widgets, textColors);
     return {panel, scoreboard, ammo, sticks, cardRow, doubleFire};
 }
 

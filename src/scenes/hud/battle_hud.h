@@ -18,9 +18,9 @@ struct BattleHud {
     AmmoUiContainer& ammo;
     /// Empty; fills the screen behind the panel's widgets.
     Node& sticks;
-    /// Empty; 800 by 190, at the bottom centre under the ammo.
+    /// Empty; at the bottom centre, over the ammo.
     Node& cardRowSlot;
-    /// Empty; 150 by 150, at the right edge above the gun stick.
+    /// Empty; at the left edge, under the settings' gear.
     Node& doubleFireSlot;
 };
 

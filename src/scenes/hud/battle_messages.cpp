@@ -29,11 +29,12 @@ void BuildBadge(Node& parent, const Placement& at, Picture icon) {
 
 engine::AnimationClip Throb(engine::Image& vignette, Node& sign) {
     constexpr float period = 0.6f;
-    return {.duration = period, .loops = true, .pose = [&vignette, &sign](float time) {
-                const float beat = std::sin(engine::pi * time / period);
-                vignette.color.a = Lerp(0.55f, 1.f, beat);
-                sign.SetLocalScale(Lerp(1.f, 1.16f, beat));
-            }};
+    const auto pose = [&vignette, &sign](float time) {
+        const float beat = std::sin(engine::pi * time / period);
+        vignette.color.a = Lerp(0.55f, 1.f, beat);
+        sign.SetLocalScale(Lerp(1.f, 1.16f, beat));
+    };
+    return {.duration = period, .loops = true, .pose = pose};
 }
 
 struct Dial {
@@ -176,14 +177,16 @@ RevivePanel& BuildRevivePanel(Node& panel, float countDownTime) {
                                               .at = At(Anchor::Bottom, {0, 36}, {360, 88}),
                                               .caption = Tr("NO, THANKS"),
                                               .color = theme::card});
-    return node.Add<RevivePanel>(RevivePanel::Widgets{.cg = group,
-                                                      .reviveObj = offer,
-                                                      .fillImage = dial.ring,
-                                                      .countDowntext = dial.seconds,
-                                                      .reviveButton = revive.button,
-                                                      .reviveButton2 = dial.button,
-                                                      .cancelButton = decline.button},
-                                 countDownTime);
+    const RevivePanel::Widgets widgets{
+        .cg = group,
+        .reviveObj = offer,
+        .fillImage = dial.ring,
+        .countDowntext = dial.seconds,
+        .reviveButton = revive.button,
+        .reviveButton2 = dial.button,
+        .cancelButton = decline.button,
+    };
+    return node.Add<RevivePanel>(widgets, countDownTime);
 }
 
 } // namespace game

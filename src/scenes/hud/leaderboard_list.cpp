@@ -26,10 +26,9 @@ StaticPlayerLine& BuildPlayerRow(Node& list, float pitch) {
     Frame(row, {.at = Fill(-4), .color = theme::cream, .radius = 26});
     // The row counts its cups up itself, so filling it in must not write them.
     engine::Text& cups = *std::exchange(widgets.scoreText, nullptr);
-    return row.Add<StaticPlayerLine>(widgets, cups,
-                                     StaticPlayerLine::Settings{.firstY = heightOf(0),
-                                                                .secondY = heightOf(1),
-                                                                .standartY = heightOf(middleRow)});
+    const StaticPlayerLine::Settings heights{
+        .firstY = heightOf(0), .secondY = heightOf(1), .standartY = heightOf(middleRow)};
+    return row.Add<StaticPlayerLine>(widgets, cups, heights);
 }
 
 } // namespace
@@ -74,17 +73,20 @@ LeaderboardPanel& BuildLeaderboard(Node& parent, const Placement& at,
     }
     StaticPlayerLine& player = BuildPlayerRow(node, pitch);
 
-    return node.Add<LeaderboardPanel>(
-        LeaderboardPanel::Widgets{.playerItem = player,
-                                  .playerItemContainer = player.GetNode(),
-                                  .allLeaders = std::move(rows),
-                                  .scrollView =
-                                      view.Add<engine::ScrollView>(RectOf(content), Axis::Vertical)},
-        LeaderboardPanel::Settings{.maxPlayers = settings.maxPlayers,
-                                   .placePerCup = settings.placePerCup,
-                                   .upIndex = middleRow,
-                                   .downIndex = rowsInView - middleRow,
-                                   .RankCounterAnimationDuration = settings.scrollTime});
+    const LeaderboardPanel::Widgets widgets{
+        .playerItem = player,
+        .playerItemContainer = player.GetNode(),
+        .allLeaders = std::move(rows),
+        .scrollView = view.Add<engine::ScrollView>(RectOf(content), Axis::Vertical),
+    };
+    const LeaderboardPanel::Settings ladder{
+        .maxPlayers = settings.maxPlayers,
+        .placePerCup = settings.placePerCup,
+        .upIndex = middleRow,
+        .downIndex = rowsInView - middleRow,
+        .RankCounterAnimationDuration = settings.scrollTime,
+    };
+    return node.Add<LeaderboardPanel>(widgets, ladder);
 }
 
 } // namespace game

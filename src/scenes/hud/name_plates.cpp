@@ -118,10 +118,13 @@ NameContaier& BuildNamePlate(Node& parent) {
 NamePanel& BuildNamePlates(Node& parent) {
     engine::CanvasGroup& group = Layer(Screen(parent, "name_plates", canvases::namePlates), "plates");
     group.GetNode().Add<PlateStacker>();
-    return group.GetNode().Add<NamePanel>(group, NamePanel::Settings{.plateTemplate = BuildNamePlate,
-                                                                     .allyColor = theme::green,
-                                                                     .enemyColor = theme::red,
-                                                                     .playerNameColor = theme::gold});
+    const NamePanel::Settings settings{
+        .plateTemplate = BuildNamePlate,
+        .allyColor = theme::green,
+        .enemyColor = theme::red,
+        .playerNameColor = theme::gold,
+    };
+    return group.GetNode().Add<NamePanel>(group, settings);
 }
 
 } // namespace game

@@ -73,25 +73,29 @@ FirstPlaceLabel& BuildWinnerBanner(Node& screen) {
                                             .color = theme::gold,
                                             .shines = true});
 
-    return node.Add<FirstPlaceLabel>(
-        FirstPlaceLabel::Widgets{.cgGroup = group,
-                                 .upperPart = who.GetRect(),
-                                 .downPart = verdict.GetRect(),
-                                 .glow = glow,
-                                 .trophy = trophy,
-                                 .bgImage = band,
-                                 .winnerLabel = who,
-                                 .winnerLabel2 = verdict,
-                                 .CloseButton = close.button,
-                                 .celebration = confetti},
-        FirstPlaceLabel::Settings{.animCurve = settings.winnerLines.curve,
-                                  .animTime = settings.winnerLines.time,
-                                  .apperglowTime = settings.winnerGlowTime,
-                                  .startPose = offScreen,
-                                  .soloColor = theme::card,
-                                  .sideColors = {theme::red, theme::blue},
-                                  .trophies = {"hud/trophy", "icons/medal_2", "icons/medal_3"},
-                                  .defeatIcon = "icons/flag_white"});
+    const FirstPlaceLabel::Widgets widgets{
+        .cgGroup = group,
+        .upperPart = who.GetRect(),
+        .downPart = verdict.GetRect(),
+        .glow = glow,
+        .trophy = trophy,
+        .bgImage = band,
+        .winnerLabel = who,
+        .winnerLabel2 = verdict,
+        .CloseButton = close.button,
+        .celebration = confetti,
+    };
+    const FirstPlaceLabel::Settings looks{
+        .animCurve = settings.winnerLines.curve,
+        .animTime = settings.winnerLines.time,
+        .apperglowTime = settings.winnerGlowTime,
+        .startPose = offScreen,
+        .soloColor = theme::card,
+        .sideColors = {theme::red, theme::blue},
+        .trophies = {"hud/trophy", "icons/medal_2", "icons/medal_3"},
+        .defeatIcon = "icons/flag_white",
+    };
+    return node.Add<FirstPlaceLabel>(widgets, looks);
 }
 
 } // namespace game

@@ -20,11 +20,11 @@ LeagueSlider::Widgets BuildBar(Node& node) {
     // After the bar, which would cover the marks under Arabic letters.
     std::vector<Node*> titles;
     for (const LeagueType league : engine::EnumValues<LeagueType>()) {
-        titles.push_back(&Label(plate, {.name = "league_title",
-                                        .at = Along(Edge::Top, 48, {100, 10, 96, 0}),
-                                        .caption = LeagueTitle(league),
-                                        .size = 36})
-                              .GetNode());
+        const engine::Text& title = Label(plate, {.name = "league_title",
+                                                  .at = Along(Edge::Top, 48, {100, 10, 96, 0}),
+                                                  .caption = LeagueTitle(league),
+                                                  .size = 36});
+        titles.push_back(&title.GetNode());
         titles.back()->SetActive(league == LeagueType::Wood);
     }
 
@@ -41,12 +41,12 @@ LeagueSlider::Widgets BuildBar(Node& node) {
 /// The emblem swells, or with a negative `swell` sags, and shakes itself still.
 engine::AnimationClip Jolt(Node& emblem, float swell, float degrees) {
     constexpr float duration = 0.55f;
-    return {.duration = duration, .pose = [&emblem, swell, degrees](float time) {
-                const float t = time / duration;
-                emblem.SetLocalScale(1 +
-                                     swell * std::sin(engine::pi * engine::Eased(engine::Ease::OutCubic, t)));
-                emblem.SetLocalRotation(degrees * (1 - t) * std::sin(4 * engine::pi * t));
-            }};
+    const auto pose = [&emblem, swell, degrees](float time) {
+        const float t = time / duration;
+        emblem.SetLocalScale(1 + swell * std::sin(engine::pi * engine::Eased(engine::Ease::OutCubic, t)));
+        emblem.SetLocalRotation(degrees * (1 - t) * std::sin(4 * engine::pi * t));
+    };
+    return {.duration = duration, .pose = pose};
 }
 
 } // namespace

@@ -69,25 +69,36 @@ Node& RightSlot(Node& parent, const std::string& name, int place) {
 }
 
 engine::Button& BattleButton(Node& container) {
-    const ButtonParts battle = Button(RightSlot(container, "battle_slot", 0), {.name = "battle",
-                                                                               .caption = Tr("BATTLE"),
-                                                                               .color = theme::gold,
-                                                                               .icon = "icons/swords",
-                                                                               .textSize = 80,
-                                                                               .iconSize = 108,
-                                                                               .shines = true});
+    Node& slot = RightSlot(container, "battle_slot", 0);
+    const ButtonParts battle = Button(slot, {.name = "battle",
+                                             .caption = Tr("BATTLE"),
+                                             .color = theme::gold,
+                                             .icon = "icons/swords",
+                                             .textSize = 80,
+                                             .iconSize = 108,
+                                             .shines = true});
     battle.node.Add<engine::Pulse>(0.025f, 1.6f);
     return battle.button;
 }
 
 engine::Button& TeamButton(Node& container) {
-    return Button(RightSlot(container, "team_slot", 1), {.name = "team",
-                                                         .caption = Tr("TEAM"),
-                                                         .color = theme::red,
-                                                         .icon = "icons/team",
-                                                         .textSize = 50,
-                                                         .iconSize = 88})
-        .button;
+    const ButtonDef team{.name = "team",
+                         .caption = Tr("TEAM"),
+                         .color = theme::red,
+                         .icon = "icons/team",
+                         .textSize = 50,
+                         .iconSize = 88};
+    return Button(RightSlot(container, "team_slot", 1), team).button;
+}
+
+ButtonParts GarageButton(Node& slot) {
+    return Button(slot, {.name = "garage",
+                         .caption = Tr("GARAGE"),
+                         .color = theme::orange,
+                         .icon = "icons/garage",
+                         .iconSide = IconSide::Above,
+                         .textSize = 36,
+                         .iconSize = 112});
 }
 
 /// Stands where the team button will be, and names the league that opens it.
@@ -187,13 +198,7 @@ LobbyScreen BuildLobbyScreen(Node& root, RateUiPanel& ratePanel) {
     header.Add<SlideIn>(Vec2{0, 200}, 0.f);
     engine::Button& settings = BuildSettingsGear(header);
 
-    const ButtonParts garageButton = Button(LeftSlot(lobby, "garage_slot", 0), {.name = "garage",
-                                                                                .caption = Tr("GARAGE"),
-                                                                                .color = theme::orange,
-                                                                                .icon = "icons/garage",
-                                                                                .iconSide = IconSide::Above,
-                                                                                .textSize = 36,
-                                                                                .iconSize = 112});
+    const ButtonParts garageButton = GarageButton(LeftSlot(lobby, "garage_slot", 0));
     Node& badge = Badge(garageButton.node);
     badge.Add<Bob>(Bob::Swing{.offset = {0, 4}, .period = 1.1f});
     const LobbySlots slots{.upgrades = LeftSlot(lobby, "upgrades_slot", 1),

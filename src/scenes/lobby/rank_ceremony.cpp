@@ -43,13 +43,13 @@ struct Scene {
 
 /// The gear makes a full turn while its marks vanish and come back changed.
 AnimationClip GearClip(UiLeagueGear& gear, Node& wheel, Node& marks, float degrees) {
+    const auto pose = [&wheel, &marks, degrees](float time) {
+        const float t = time / gearTurnTime;
+        wheel.SetLocalRotation(degrees * Eased(Ease::InOutQuad, t));
+        marks.SetLocalScale(Eased(Ease::OutBack, std::abs(2 * t - 1)));
+    };
     return {.duration = gearTurnTime,
-            .pose =
-                [&wheel, &marks, degrees](float time) {
-                    const float t = time / gearTurnTime;
-                    wheel.SetLocalRotation(degrees * Eased(Ease::InOutQuad, t));
-                    marks.SetLocalScale(Eased(Ease::OutBack, std::abs(2 * t - 1)));
-                },
+            .pose = pose,
             .keyFrames = {{gearTurnTime / 2, [&gear] { gear.SetNextDivision(); }}}};
 }
 
@@ -171,12 +171,12 @@ RankUiAnimationPanel& BuildRankCeremony(Node& parent) {
 
     std::vector<Node*> headlines;
     for (const Scene& scene : scenes) {
-        headlines.push_back(&Label(node, {.name = "headline",
-                                          .at = At(Anchor::Center, {0, 400}, {1400, 160}),
-                                          .caption = scene.headline,
-                                          .size = 124,
-                                          .color = scene.isUp ? theme::gold : theme::muted})
-                                 .GetNode());
+        const engine::Text& headline = Label(node, {.name = "headline",
+                                                    .at = At(Anchor::Center, {0, 400}, {1400, 160}),
+                                                    .caption = scene.headline,
+                                                    .size = 124,
+                                                    .color = scene.isUp ? theme::gold : theme::muted});
+        headlines.push_back(&headline.GetNode());
     }
     const Stage stage{emblem, rays, Icon(node, {.name = "flash"}), confetti, headlines};
 

@@ -54,16 +54,16 @@ Screens BuildScreens(Node& root, UiAudioSystem& uiAudioSystem) {
     UiWinPanel& endScreen = BuildEndScreen(root);
     const CurrencyPanelMono coinPanel = BuildCoinPanel(root);
 
-    auto& uiManager = root.AddChild("ui_manager")
-                          .Add<UiManager>(UiManager::Screens{
-                              .LoadingCanvas = BuildLoadingScreen(root).group,
-                              .uiAudioSystem = uiAudioSystem,
-                              .winPanel = endScreen,
-                              .setupCanvas = BuildSettingsScreen(root, lobby.settings, matchGear),
-                              .inGamePanel = hud.panel,
-                              .mainMenu = lobby.menu,
-                              .loadFader = BuildFader(root),
-                          });
+    const UiManager::Screens screens{
+        .LoadingCanvas = BuildLoadingScreen(root).group,
+        .uiAudioSystem = uiAudioSystem,
+        .winPanel = endScreen,
+        .setupCanvas = BuildSettingsScreen(root, lobby.settings, matchGear),
+        .inGamePanel = hud.panel,
+        .mainMenu = lobby.menu,
+        .loadFader = BuildFader(root),
+    };
+    auto& uiManager = root.AddChild("ui_manager").Add<UiManager>(screens);
     return {.uiManager = uiManager,
             .currencyPanel = coinPanel,
             .tutorialContainer = BuildMenuTutorial(root, lobby),

@@ -178,22 +178,26 @@ SetupCanvas& BuildSettingsScreen(Node& root, engine::Button& lobbyGear, engine::
     version.GetNode().Add<VersionText>(version);
     BuildLanguageDialog(node, language.button);
 
-    auto& panel = node.Add<SetupPanel>(SetupPanel::Widgets{.soundButton = sound,
-                                                           .vibroButton = vibration,
-                                                           .controlButtons = BuildControls(right),
-                                                           .openGDPR = gdpr.button,
-                                                           .openGDPRText = gdpr.label,
-                                                           .openCMP = cmp.button,
-                                                           .openCMPText = cmp.label,
-                                                           .giveUpButton = giveUp.button,
-                                                           .giveUpPanel = BuildGiveUpDialog(node),
-                                                           .closeButton1 = *dialog.close,
-                                                           .closeButton2 = done.button},
-                                       LoadLocalizationSettings());
-    return canvas.Add<SetupCanvas>(SetupCanvas::Widgets{.openPanelButton = matchGear,
-                                                        .openPanelButtonMenu = lobbyGear,
-                                                        .setupPanel = panel,
-                                                        .openRateUsButton = rate.button});
+    const SetupPanel::Widgets widgets{
+        .soundButton = sound,
+        .vibroButton = vibration,
+        .controlButtons = BuildControls(right),
+        .openGDPR = gdpr.button,
+        .openGDPRText = gdpr.label,
+        .openCMP = cmp.button,
+        .openCMPText = cmp.label,
+        .giveUpButton = giveUp.button,
+        .giveUpPanel = BuildGiveUpDialog(node),
+        .closeButton1 = *dialog.close,
+        .closeButton2 = done.button,
+    };
+    auto& panel = node.Add<SetupPanel>(widgets, LoadLocalizationSettings());
+    return canvas.Add<SetupCanvas>(SetupCanvas::Widgets{
+        .openPanelButton = matchGear,
+        .openPanelButtonMenu = lobbyGear,
+        .setupPanel = panel,
+        .openRateUsButton = rate.button,
+    });
 }
 
 } // namespace game

@@ -81,10 +81,11 @@ Orvet::UserConsentSettings LoadUserConsentSettings() {
         ServicesData().Has("consent"),
         "[Velmora User Consent Manager] Can't find User Consent Settings under Resources folder!");
     const Data data = ServicesData()["consent"];
-    const Orvet::GDPRWindowController::Fonts fonts{.defaultFont = data["fonts"]["defaultFont"].Text(),
-                                                   .thaiFont = data["fonts"]["thaiFont"].Text(),
-                                                   .hindiFontChankaya =
-                                                       data["fonts"]["hindiFontChankaya"].Text()};
+    const Orvet::GDPRWindowController::Fonts fonts{
+        .defaultFont = data["fonts"]["defaultFont"].Text(),
+        .thaiFont = data["fonts"]["thaiFont"].Text(),
+        .hindiFontChankaya = data["fonts"]["hindiFontChankaya"].Text(),
+    };
     const auto buildWindow = [fonts](Node& parent) -> Orvet::GDPRWindowController& {
         return BuildGdprWindow(parent, fonts);
     };

@@ -107,17 +107,19 @@ GDPRWindowController& BuildGdprWindow(Node& parent, const GDPRWindowController::
                                                           .textSize = 68,
                                                           .shines = true});
 
-    const GDPRWindowController::Widgets widgets{.logoImage = seaside.logo,
-                                                .mascotImage = seaside.mascot,
-                                                .header = seaside.title,
-                                                .mainText = Paragraph(text, Fill()),
-                                                .termsText = terms.label,
-                                                .privacyText = privacy.label,
-                                                .acceptText = accept.label,
-                                                .termsButton = terms.button,
-                                                .privacyButton = privacy.button,
-                                                .acceptButton = accept.button,
-                                                .hindiBlockController = BuildHindiBlock(text)};
+    const GDPRWindowController::Widgets widgets{
+        .logoImage = seaside.logo,
+        .mascotImage = seaside.mascot,
+        .header = seaside.title,
+        .mainText = Paragraph(text, Fill()),
+        .termsText = terms.label,
+        .privacyText = privacy.label,
+        .acceptText = accept.label,
+        .termsButton = terms.button,
+        .privacyButton = privacy.button,
+        .acceptButton = accept.button,
+        .hindiBlockController = BuildHindiBlock(text),
+    };
     return seaside.screen.Add<GDPRWindowController>(widgets, fonts, OpenLinkOrPage);
 }
 

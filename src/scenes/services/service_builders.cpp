@@ -70,19 +70,22 @@ InternetConnectionCanvas& BuildInternetConnectionCanvas(Node& parent) {
 AdMediationManager& BuildAdMediationManager(Node& parent, const ApplicationServices& services,
                                             const InternetConnetction& connection) {
     const Data data = Section("ads");
-    const AdMediationManager::Settings settings{.sdkKey = data["sdkKey"].Text(),
-                                                .interstitialAdUnitId = data["interstitialAdUnitId"].Text(),
-                                                .rewardedAdUnitId = data["rewardedAdUnitId"].Text(),
-                                                .bannerAdUnitId = data["bannerAdUnitId"].Text(),
-                                                .InterstitialPeriodTime =
-                                                    data["InterstitialPeriodTime"].Float(),
-                                                .ShowDebuger = data["ShowDebuger"].Bool(),
-                                                .ignoreAds = data["ignoreAds"].Bool()};
-    const AdMediationManager::Surroundings surroundings{.sdk = services.outside.ads,
-                                                        .secondAnalytics = services.outside.secondAnalytics,
-                                                        .internetConnetction = connection,
-                                                        .gdprConsent = services.consent.GdprConsent(),
-                                                        .userId = services.userIdLoader.userId};
+    const AdMediationManager::Settings settings{
+        .sdkKey = data["sdkKey"].Text(),
+        .interstitialAdUnitId = data["interstitialAdUnitId"].Text(),
+        .rewardedAdUnitId = data["rewardedAdUnitId"].Text(),
+        .bannerAdUnitId = data["bannerAdUnitId"].Text(),
+        .InterstitialPeriodTime = data["InterstitialPeriodTime"].Float(),
+        .ShowDebuger = data["ShowDebuger"].Bool(),
+        .ignoreAds = data["ignoreAds"].Bool(),
+    };
+    const AdMediationManager::Surroundings surroundings{
+        .sdk = services.outside.ads,
+        .secondAnalytics = services.outside.secondAnalytics,
+        .internetConnetction = connection,
+        .gdprConsent = services.consent.GdprConsent(),
+        .userId = services.userIdLoader.userId,
+    };
     return parent.AddChild("ads").Add<AdMediationManager>(settings, surroundings);
 }
 
@@ -100,13 +103,13 @@ void CoverWhileNoAd(Node& button, PLACEMENT_TYPE placement, Node& watcher) {
 
 RateManager& BuildRateManager(Node& parent) {
     const Data data = Section("rate");
-    return parent.AddChild("rate_manager")
-        .Add<RateManager>(RateManager::Settings{
-            .openInterval = std::chrono::seconds{data["openInterval"].Int()},
-            .sessionTimeInterval = std::chrono::seconds{data["sessionTimeInterval"].Int()},
-            .storeHost = data["storeHost"].Text(),
-            .packageId = data["packageId"].Text(),
-            .openLink = OpenStorePage});
+    const RateManager::Settings settings{.openInterval = std::chrono::seconds{data["openInterval"].Int()},
+                                         .sessionTimeInterval =
+                                             std::chrono::seconds{data["sessionTimeInterval"].Int()},
+                                         .storeHost = data["storeHost"].Text(),
+                                         .packageId = data["packageId"].Text(),
+                                         .openLink = OpenStorePage};
+    return parent.AddChild("rate_manager").Add<RateManager>(settings);
 }
 
 RateUiPanel& BuildRatePanel(Node& parent) {
@@ -126,11 +129,13 @@ RateUiPanel& BuildRatePanel(Node& parent) {
                                                        .color = theme::gold});
     CanvasGroupHelper::OpenCG(dialog.group, false);
 
-    return screen.Add<RateUiPanel>(RateUiPanel::Widgets{.cg = dialog.group,
-                                                        .panel = dialog.panel,
-                                                        .stars = BuildStars(stars),
-                                                        .rateButton = rate.button,
-                                                        .closeButton = *dialog.close});
+    return screen.Add<RateUiPanel>(RateUiPanel::Widgets{
+        .cg = dialog.group,
+        .panel = dialog.panel,
+        .stars = BuildStars(stars),
+        .rateButton = rate.button,
+        .closeButton = *dialog.close,
+    });
 }
 
 } // namespace game

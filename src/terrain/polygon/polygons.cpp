@@ -122,10 +122,13 @@ bool CrossesItself(const Polygon& polygon) {
     for (std::size_t i = 0; i < count; ++i) {
         // Neighbours share a point, and the last edge is a neighbour of the first.
         const std::size_t end = i == 0 ? count - 1 : count;
-        for (std::size_t j = i + 2; j < end; ++j)
-            if (bounds[i].Overlaps(bounds[j]) && Lines::Intersection(polygon[i], polygon[i + 1], polygon[j],
-                                                                     polygon[(j + 1) % count], meeting))
+        for (std::size_t j = i + 2; j < end; ++j) {
+            if (!bounds[i].Overlaps(bounds[j]))
+                continue;
+            if (Lines::Intersection(polygon[i], polygon[i + 1], polygon[j], polygon[(j + 1) % count],
+                                    meeting))
                 return true;
+        }
     }
     return false;
 }

@@ -7,10 +7,8 @@ namespace game {
 
 DeckAnalyzer::DeckAnalyzer(IDeckExtraCardManager& deckExtraCardManager)
     : deckExtraCardManager(deckExtraCardManager) {
-    deckExtraCardManager.onRewardCardsAdded.Subscribe(*this,
-                                                      [this](const BattleCardList&) { OnRewardCardAdded(); });
-    deckExtraCardManager.onHealCardAdded.Subscribe(*this,
-                                                   [this](const BattleCardPtr&) { OnHealCardAdded(); });
+    deckExtraCardManager.onRewardCardsAdded.Subscribe(*this, [this](const auto&) { OnRewardCardAdded(); });
+    deckExtraCardManager.onHealCardAdded.Subscribe(*this, [this](const auto&) { OnHealCardAdded(); });
 }
 
 void DeckAnalyzer::Analyze(const IVehicle& vehicle) {

@@ -93,8 +93,8 @@ void DeckPresenter::OnCardAdded(BattleCardPtr card) {
     view.SetRare(card->CardRare());
     if (card->CardType() == BattleCardType::Ammo) {
         view.ViewNode().SetParent(cardDeckPanel.cardContainer);
-        view.ViewNode().SetSiblingIndex(globalDeckModel.IsDefaultCard(card) ? defaultCardPlace
-                                                                            : newcomerPlace);
+        const int place = globalDeckModel.IsDefaultCard(card) ? defaultCardPlace : newcomerPlace;
+        view.ViewNode().SetSiblingIndex(place);
     }
     view.OnClick.Subscribe(*this, [this, card] { OnCardClicked(card); });
     cardPairs.push_back({card, &view});
