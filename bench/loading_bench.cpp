@@ -76,7 +76,9 @@ void LevelLoad(benchmark::State& state, int cups) {
             picture = CostOf([&] { screen.Draw(); });
         }
         state.SetIterationTime((logic.real + picture.real) / 1000);
-        state.counters = {{"logic_ms", logic.real}, {"picture_ms", picture.real}};
+        state.counters = {{"logic_ms", logic.real},
+                          {"picture_ms", picture.real},
+                          {"processor_ms", logic.processor + picture.processor}};
     }
 }
 

@@ -84,7 +84,9 @@ void TextureCache::BeginFrame(Vec2 screenSize) {
 
 void TextureCache::StartOver() {
     EmptyAtlas();
-    DropTexturesIdleSince(frame - 1);
+    // The scenery on both sides of a cut is often the same, with a few empty frames between.
+    constexpr int recentFrames = 5;
+    DropTexturesIdleSince(frame - recentFrames);
     lastFullFrame.reset();
     TrimHeap();
 }

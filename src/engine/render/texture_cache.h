@@ -38,7 +38,7 @@ public:
 
     /// Drops the textures that have been idle longest, when there are too many.
     void BeginFrame(Vec2 screenSize);
-    /// Between frames: drops all but the large pictures of the last frame.
+    /// Between frames: drops all but the large pictures of the last few frames.
     void StartOver();
 
     const Region& OfPicture(Picture picture, Vec2 sizeOnScreen, PictureUse use);
