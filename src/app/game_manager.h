@@ -7,8 +7,10 @@
 
 namespace game {
 
+class BattleBotSkillManager;
 class CurrencyManager;
 class DoubleFireController;
+class FootballTargetGetter;
 class IGameModeStarter;
 class ILevelFabric;
 class IPopupRequirements;
@@ -16,7 +18,9 @@ class ITargetGetter;
 class ITutorialController;
 class NameManager;
 class SaveContainer;
+class VehicleFabric;
 struct GameModeServices;
+struct PlayerCallbacks;
 struct SaveDataCallbacks;
 struct UiCallbacks;
 
@@ -69,6 +73,8 @@ private:
     Garage InitGarage(const Shell& shell);
     Weapons InitWeapons(const Shell& shell);
     Match InitMatch(const Shell& shell, const Garage& garage, const Weapons& weapons);
+    VehicleFabric& InitVehicleFabric(const Weapons& weapons, BattleBotSkillManager& botSkills,
+                                     PlayerCallbacks& playerCallbacks, FootballTargetGetter& targetGetter);
     IGameModeStarter& InitMatchStarters(const Shell& shell, const Garage& garage);
     void InitCards(const Shell& shell);
     void InitGameModes(const GameModeServices& services, ITargetGetter& targetGetter);

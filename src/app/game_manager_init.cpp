@@ -226,20 +226,7 @@ GameManager::Match GameManager::InitMatch(const Shell& shell, const Garage& gara
     auto& fieldCallbacks = Own<GameFieldCallbacks>(FieldHub(field, alerts));
 
     auto& targetGetter = Own<FootballTargetGetter>();
-    auto& vehicleFabric = Own<VehicleFabric>(VehicleFabric::Services{
-        .botPrefab = scene.botPrefab,
-        .player = scene.Player,
-        .fireManager = weapons.fireManager,
-        .botSkillManager = botSkills,
-        .skinManager = scene.skinManager,
-        .globalStats = field.globalStats,
-        .playerCallbacks = playerCallbacks,
-        .upgradeTreeStatManager = scene.upgradeTreeContainer.statManager,
-        .playerSkillContainer = scene.playerSkillContainer,
-        .missileManager = *scene.newShopContainer.missileManager,
-        .targetGetter = targetGetter,
-        .damageHandler = weapons.damageHandler,
-    });
+    VehicleFabric& vehicleFabric = InitVehicleFabric(weapons, botSkills, playerCallbacks, targetGetter);
     auto& players =
         Own<PlayersManager>(scene.Player, vehicleFabric, weapons.damageHandler, field.globalStats);
     auto& statistics = Own<MatchStatisticManager>(shell.saveData);
@@ -280,6 +267,25 @@ GameManager::Match GameManager::InitMatch(const Shell& shell, const Garage& gara
                {&scene.gameModeTutorial, &scene.gameModeSolo, &scene.gameModeTeam, &scene.footBallGameMode},
                std::bind_front(&GameManager::OnGameOver, this));
     return {starter, levelFabric, vehicleFabric, fieldCallbacks};
+}
+
+VehicleFabric& GameManager::InitVehicleFabric(const Weapons& weapons, BattleBotSkillManager& botSkills,
+                                              PlayerCallbacks& playerCallbacks,
+                                              FootballTargetGetter& targetGetter) {
+    return Own<VehicleFabric>(VehicleFabric::Services{
+        .botPrefab = scene.botPrefab,
+        .player = scene.Player,
+        .fireManager = weapons.fireManager,
+        .botSkillManager = botSkills,
+        .skinManager = scene.skinManager,
+        .globalStats = scene.fieldManager.globalStats,
+        .playerCallbacks = playerCallbacks,
+        .upgradeTreeStatManager = scene.upgradeTreeContainer.statManager,
+        .playerSkillContainer = scene.playerSkillContainer,
+        .missileManager = *scene.newShopContainer.missileManager,
+        .targetGetter = targetGetter,
+        .damageHandler = weapons.damageHandler,
+    });
 }
 
 IGameModeStarter& GameManager::InitMatchStarters(const Shell& shell, const Garage& garage) {

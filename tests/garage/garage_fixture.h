@@ -7,6 +7,7 @@
 #include "garage/shop/shop_manager.h"
 #include "garage/shop/skin_manager.h"
 #include "garage/shop/views/ui_shop.h"
+#include "scenes/garage/catalogue_file.h"
 #include "scenes/garage/garage_screen.h"
 #include "scenes/garage/managers.h"
 #include "scenes/vehicles/player_vehicle.h"
@@ -18,6 +19,18 @@
 #include "support/tap.h"
 
 namespace test {
+
+/// What the shipped catalogue asks for the next level of a part of the first league.
+inline int UpgradePrice(int level) {
+    const engine::Data curve = game::CatalogueFile()["upgradePrices"]["Wood"];
+    return static_cast<int>(curve["base"].Float() * std::pow(curve["growth"].Float(), level));
+}
+
+/// The health of a body of the first league at that level.
+inline float HealthAt(const game::CarItem& body, int level) {
+    const float step = game::CatalogueFile()["Body"]["stepByLeague"].Items().front().Float();
+    return body.startStats.at(game::StatType::Health) + step * static_cast<float>(level - 1);
+}
 
 /// One run of the ladder, the garage and its screen on the shipped data, loaded from the platform's store.
 struct GarageRun {

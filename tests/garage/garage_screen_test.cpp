@@ -12,6 +12,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
+using Texts = std::vector<std::string>;
 
 class GarageScreenTest : public test::GarageFixture {
 protected:
@@ -35,7 +36,11 @@ protected:
 };
 
 TEST_F(GarageScreenTest, EachCellBringsUpTheOneButtonThatFitsIt) {
-    LaunchWith(360);
+    Launch();
+    LaunchWith(run->Item("tubby").price + test::UpgradePrice(1));
+    const CarItem& tubby = run->Part("tubby");
+    const auto health = [&](int level) { return fmt::format("{}", test::HealthAt(tubby, level)); };
+    const std::string reload = fmt::format("{:.3g}s", ReloadTimeOf(tubby.stats.at(StatType::ReloadSpeed)));
     Tap("category_body");
     EXPECT_THAT(Offers(), ElementsAre("upgrade"));
     Tap("kettle");
@@ -46,16 +51,16 @@ TEST_F(GarageScreenTest, EachCellBringsUpTheOneButtonThatFitsIt) {
     EXPECT_THAT(Offers(), ElementsAre("buy"));
 
     Tap("buy");
-    EXPECT_THAT(test::Texts(), IsSupersetOf({"Tubby", "LVL 1", "106", "114", "2.1s"}));
+    EXPECT_THAT(test::Texts(), IsSupersetOf(Texts{"Tubby", "LVL 1", health(1), health(2), reload}));
     Tap("upgrade");
-    EXPECT_THAT(test::Texts(), IsSupersetOf({"LVL 2", "114", "122"}));
+    EXPECT_THAT(test::Texts(), IsSupersetOf(Texts{"LVL 2", health(2), health(3)}));
     EXPECT_THAT(Offers(), ElementsAre("upgrade_ad"));
     Tap("upgrade_ad");
     run->ads.Close(true);
     EXPECT_THAT(Offers(), ElementsAre("upgrade"));
 
     Tap("back");
-    EXPECT_THAT(test::Texts(), IsSupersetOf({"GARAGE", "LVL 3", "122", "2.1s"}));
+    EXPECT_THAT(test::Texts(), IsSupersetOf(Texts{"GARAGE", "LVL 3", health(3), reload}));
 }
 
 TEST_F(GarageScreenTest, AGrowingReloadShowsItsNextValueInSecondsToo) {

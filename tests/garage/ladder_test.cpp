@@ -2,6 +2,7 @@
 
 #include "garage/names/name_manager.h"
 #include "garage/names/names_manager.h"
+#include "support/ladder.h"
 
 #include <gmock/gmock.h>
 
@@ -18,8 +19,12 @@ constexpr auto onRankChange = PopUpShowCondition::OnRankChanges;
 
 TEST_F(Ladder, ABoundBelongsToTheHigherDivisionAndTheEndsHold) {
     Launch();
-    const std::pair<int, RankInfo> cases[] = {{0, {0, 0}},   {29, {0, 0}},  {30, {0, 1}},
-                                              {104, {0, 2}}, {105, {1, 0}}, {99'999, {4, 2}}};
+    const int second = test::CupsForDivision(1);
+    const int fourth = test::CupsForDivision(3);
+    const std::pair<int, RankInfo> cases[] = {
+        {0, {0, 0}},          {second - 1, {0, 0}}, {second, {0, 1}},
+        {fourth - 1, {0, 2}}, {fourth, {1, 0}},     {99'999, {4, 2}},
+    };
     for (const auto& [cups, rank] : cases)
         EXPECT_EQ(run->leagues.CalculateRankFromCup(cups), rank) << cups;
 
@@ -35,9 +40,10 @@ TEST_F(Ladder, CupsStopAtZeroAndOnlyANewBestIsReported) {
     std::vector<int> totals;
     run->leagueHub.OnChangeProgress.Subscribe(
         owner, [&](const LeagueUiInfo& info, bool) { totals.push_back(info.playerTotalCups); });
-    for (int change : {10, 10, 0, -50, 15, 20})
+    const int bound = test::CupsForDivision(1);
+    for (int change : {2, 2, 0, -50, 3, bound})
         run->leagues.AddCups(change);
-    EXPECT_THAT(totals, ElementsAre(10, 20, 0, 15, 35));
+    EXPECT_THAT(totals, ElementsAre(2, 4, 0, 3, bound + 3));
     EXPECT_THAT(run->analytics.Numbers("reach_level", 0), ElementsAre(1, 1, 2));
 
     Launch();

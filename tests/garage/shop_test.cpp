@@ -34,15 +34,19 @@ TEST_F(Shop, APurchaseIsPaidOnceEquippedAndKept) {
 }
 
 TEST_F(Shop, UpgradesClimbThePriceCurveToTheCapAndReachTheVehicle) {
-    LaunchWith(1000);
-    for (int i = 0; i < 6; ++i)
+    LaunchWith(100'000);
+    const int maxLevel = run->Part("scout").itemUpgradeData.maxlevel;
+    const float maxHealth = test::HealthAt(run->Part("scout"), maxLevel);
+    for (int level = 1; level <= maxLevel; ++level) {
+        const int gold = run->Gold();
         run->Do(Upgrade, "scout");
-    EXPECT_EQ(run->Gold(), 1000 - 60 - 90 - 135 - 202);
-    EXPECT_EQ(run->player.customizer.GetStat(StatType::Health), 132);
+        EXPECT_EQ(gold - run->Gold(), level < maxLevel ? test::UpgradePrice(level) : 0) << level;
+    }
+    EXPECT_EQ(run->player.customizer.GetStat(StatType::Health), maxHealth);
 
     Launch();
     EXPECT_EQ(run->shop.upgradeCallbacks.canUpgrade(run->Part("scout")), UpgradeState::MaxLevel);
-    EXPECT_EQ(run->player.customizer.GetStat(StatType::Health), 132);
+    EXPECT_EQ(run->player.customizer.GetStat(StatType::Health), maxHealth);
     EXPECT_THROW(run->shop.upgradeCallbacks.getMaxStat(run->Part("scout"), StatType::Damage),
                  std::invalid_argument);
 }

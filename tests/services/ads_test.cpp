@@ -69,10 +69,10 @@ protected:
     void StartLocal() { Start(BuildAdMediationManager(root, services, connection)); }
 
     void StartScripted() {
+        const AdMediationManager::Surroundings surroundings{sdk, services.outside.secondAnalytics, connection,
+                                                            true, " \t"};
         Start(root.Add<AdMediationManager>(AdMediationManager::Settings{.InterstitialPeriodTime = 10},
-                                           AdMediationManager::Surroundings{sdk,
-                                                                            services.outside.secondAnalytics,
-                                                                            connection, true, " \t"}));
+                                           surroundings));
     }
 
     void AskForGold() { hub->ShowReward(PLACEMENT_TYPE::GOLD, RewardedAdType::GOLD); }

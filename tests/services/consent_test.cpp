@@ -176,17 +176,19 @@ TEST_F(ConsentTest, LengthsAndReversalsCountCharactersWithTheirMarks) {
 }
 
 TEST(UnicodeToKrutiTest, ConvertsAndReordersSigns) {
-    const std::pair<const char*, const char*> cases[] = {{"भारत", "Hkkjr"},
-                                                         {"हिन्दी", "fgUnh"},
-                                                         {"स्थिति", "fLFkfr"},
-                                                         {"शर्तें", "'krsaZ"},
-                                                         {"कीर्ति", "dhfrZ"},
-                                                         {"प्रगति।", "çxfrA"},
-                                                         {"\u095bरा", "t+jk"},
-                                                         {"'क' \"ख\"", "^d* Þ[kß"},
-                                                         {"क, ए?", "d] ,\\"},
-                                                         {"र्", "j~"},
-                                                         {"", ""}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"भारत", "Hkkjr"},
+        {"हिन्दी", "fgUnh"},
+        {"स्थिति", "fLFkfr"},
+        {"शर्तें", "'krsaZ"},
+        {"कीर्ति", "dhfrZ"},
+        {"प्रगति।", "çxfrA"},
+        {"\u095bरा", "t+jk"},
+        {"'क' \"ख\"", "^d* Þ[kß"},
+        {"क, ए?", "d] ,\\"},
+        {"र्", "j~"},
+        {"", ""},
+    };
     for (const auto& [text, glyphs] : cases)
         EXPECT_EQ(UnicodeToKruti::Convert(text), glyphs) << text;
 }

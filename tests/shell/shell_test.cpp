@@ -346,11 +346,13 @@ TEST_F(Lists, NewRowsSlideInAndOthersCloseTheGap) {
     canvas.Add<engine::Canvas>(0);
     Node& node = canvas.AddChild("list");
     node.Add<engine::RectTransform>(engine::Sized({300, 400}));
-    const auto& list = node.Add<AnimatedList>(AnimatedList::Settings{.padding = {10, 20, 30, 40},
-                                                                     .spacing = 5,
-                                                                     .animSpeed = 0.5f,
-                                                                     .ease = engine::Ease::Linear,
-                                                                     .newElementOffset = {200, 0}});
+    const auto& list = node.Add<AnimatedList>(AnimatedList::Settings{
+        .padding = {10, 20, 30, 40},
+        .spacing = 5,
+        .animSpeed = 0.5f,
+        .ease = engine::Ease::Linear,
+        .newElementOffset = {200, 0},
+    });
     const auto addRow = [&](float height) -> engine::RectTransform& {
         return node.AddChild("row").Add<engine::RectTransform>(engine::Sized({0, height}));
     };

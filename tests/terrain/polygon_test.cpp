@@ -134,9 +134,11 @@ TEST(EdgeStrip, NeverReachesFartherOutThanItsOuterBorderNorCoversGroundTwice) {
 }
 
 TEST(EdgeStrip, UFollowsTheChosenMapping) {
-    const std::pair<UVMappingMethod, float> halfwayUpTheRightSide[] = {{UVMappingMethod::XProjection, 10},
-                                                                       {UVMappingMethod::CubeProjection, 2},
-                                                                       {UVMappingMethod::Trail, 11.375f}};
+    const std::pair<UVMappingMethod, float> halfwayUpTheRightSide[] = {
+        {UVMappingMethod::XProjection, 10},
+        {UVMappingMethod::CubeProjection, 2},
+        {UVMappingMethod::Trail, 11.375f},
+    };
     for (const auto& [method, length] : halfwayUpTheRightSide) {
         engine::Mesh mesh;
         AddEdges(mesh, slab, {.edgesUAxisScale = 2, .edgesUVMapping = method});

@@ -12,6 +12,7 @@
 #include "playtest/session.h"
 #include "scenes/debug/debug_tools.h"
 #include "shell/currency_manager.h"
+#include "support/ladder.h"
 #include "vehicles/controller.h"
 #include "vehicles/weapons/tank_gun.h"
 
@@ -66,10 +67,14 @@ protected:
 
 TEST_F(DebugTools, TheLadderButtonsWorkEvenWhileThePanelIsDisabled) {
     Launch({.enable = false});
-    const std::pair<const char*, int> steps[] = {{"debug_add_cups", 20},     {"debug_remove_cups", 16},
-                                                 {"debug_add_division", 30}, {"debug_remove_division", 29},
-                                                 {"debug_add_league", 105},  {"debug_remove_league", 104},
-                                                 {"debug_gold", 104}};
+    const int division = test::CupsForDivision(1);
+    const int league = test::CupsForDivision(3);
+    const std::pair<const char*, int> steps[] = {
+        {"debug_add_division", division}, {"debug_remove_division", division - 1},
+        {"debug_add_league", league},     {"debug_remove_league", league - 1},
+        {"debug_add_cups", league + 19},  {"debug_remove_cups", league + 15},
+        {"debug_gold", league + 15},
+    };
     for (const auto& [button, cups] : steps) {
         Tap({button});
         EXPECT_EQ(Prefs().GetInt("Cups"), cups) << button;

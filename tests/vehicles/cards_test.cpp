@@ -76,11 +76,10 @@ protected:
 
 TEST_F(CardRow, EveryKindOfRewardCardFiresItsRocketOnceAndLeaves) {
     using enum ProjectileType;
-    const std::map<std::string, ProjectileType> rockets{{"card_bounce", BounceRocket},
-                                                        {"card_triple", TripleRocket},
-                                                        {"card_frag", FragRocket},
-                                                        {"card_big", BigRocket},
-                                                        {"card_chaos", ChaosRocket}};
+    const std::map<std::string, ProjectileType> rockets{
+        {"card_bounce", BounceRocket}, {"card_triple", TripleRocket}, {"card_frag", FragRocket},
+        {"card_big", BigRocket},       {"card_chaos", ChaosRocket},
+    };
     std::vector<ProjectileType> fired;
     player.skills.loader->OnFire.Subscribe(owner, [&](ProjectileType type) { fired.push_back(type); });
 

@@ -76,15 +76,16 @@ void AnimateMole(engine::Animator& animator, Demo5Player& player, Node& figure, 
     const auto strike = [&](float time) {
         spade.SetLocalRotation(carryAngle + 70 * std::sin(2 * engine::pi * time / swing));
     };
+    const auto finish = [&] {
+        player.StopParticleSystem();
+        animator.Play("Run");
+    };
     animator.AddState("Run", {.duration = stride, .loops = true, .pose = waddle});
     animator.AddState("Dig", {.duration = swing,
                               .pose = strike,
                               .keyFrames = {{0.55f * swing, [&] { player.StartParticleSystem(); }},
                                             {0.7f * swing, [&] { player.Dig(); }},
-                                            {swing, [&] {
-                                                 player.StopParticleSystem();
-                                                 animator.Play("Run");
-                                             }}}});
+                                            {swing, finish}}});
     animator.Play("Run");
 }
 

@@ -113,13 +113,14 @@ Controls BuildControls(Node& page) {
     Node& actions = Group(panel, "actions", Along(Edge::Bottom, actionHeight));
     EquippedPlaque(Group(actions, "otherwise", Fill(10)));
 
-    return {.view = node.Add<NewShopButtonsView>(
-                NewShopButtonsView::Widgets{.buyButton = BuildBuyButton(actions),
-                                            .nameText = name,
-                                            .cg = group,
-                                            .backButton = BackButton(node),
-                                            .rewardGoldButton = BuildFreeGoldButton(node)}),
-            .portrait = Climbing(card, 380, 24)};
+    const NewShopButtonsView::Widgets widgets{
+        .buyButton = BuildBuyButton(actions),
+        .nameText = name,
+        .cg = group,
+        .backButton = BackButton(node),
+        .rewardGoldButton = BuildFreeGoldButton(node),
+    };
+    return {.view = node.Add<NewShopButtonsView>(widgets), .portrait = Climbing(card, 380, 24)};
 }
 
 NewItemCategoryButton& BuildOpenButton(Node& slot) {
