@@ -25,7 +25,7 @@ constexpr float waterLevel = -4.1f;
 constexpr Vec2 haloOffset{0, 1.3f};
 constexpr float propSink = 0.04f;
 /// How far the edge strip reaches beyond the outline.
-constexpr float edgeOverhang = 0.12f;
+constexpr float edgeOverhang = 0.17f;
 
 void BuildPedestal(Node& parent, const World& world) {
     const Trov::Polygon outline =
