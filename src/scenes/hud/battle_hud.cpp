@@ -162,7 +162,9 @@ BattleHud BuildBattleHud(Node& parent) {
         .revivePanel = BuildRevivePanel(node, settings.reviveCountDown),
     };
     auto& panel = node.Add<InGamePanel>(widgets, textColors);
-    return {panel, scoreboard, ammo, sticks, cardRow, doubleFire};
+    Node& gear = Group(node, "gear_slot");
+    gear.SetSiblingIndex(gear.SiblingIndex() - 1);
+    return {panel, scoreboard, ammo, sticks, cardRow, doubleFire, gear};
 }
 
 } // namespace game

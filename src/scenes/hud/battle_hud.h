@@ -22,6 +22,8 @@ struct BattleHud {
     Node& cardRowSlot;
     /// Empty; at the left edge, under the settings' gear.
     Node& doubleFireSlot;
+    /// Empty; fills the screen in front of everything but the revive offer.
+    Node& gearSlot;
 };
 
 /// Adds two canvases to `parent`: the name plates and the panel.

@@ -50,7 +50,7 @@ Screens BuildScreens(Node& root, UiAudioSystem& uiAudioSystem) {
     // Canvases of one sort order are drawn in the order in which they are built.
     const LobbyScreen lobby = BuildLobbyScreen(root, BuildRatePanel(root));
     const BattleHud hud = BuildBattleHud(root);
-    engine::Button& matchGear = BuildSettingsGear(Screen(root, "match_gear", canvases::screens));
+    engine::Button& matchGear = BuildSettingsGear(hud.gearSlot);
     UiWinPanel& endScreen = BuildEndScreen(root);
     const CurrencyPanelMono coinPanel = BuildCoinPanel(root);
 

@@ -75,14 +75,17 @@ RocketGroundHitter& BuildGroundHitter(Node& rocket, float radius) {
     return node.Add<RocketGroundHitter>(node.Add<engine::CircleCollider>(radius));
 }
 
-void AddSplash(Node& rocket, engine::Collider& collider, const Data& data) {
-    auto& splash = rocket.AddChild("splash").Add<ParticleSystem>(ReadParticleSystem(data), splashSorting);
-    collider.onCollisionEnter.Subscribe(splash, [&splash](const engine::Collision& hit) {
+void AddSplash(Node& rocket, engine::Collider& collider, const Data& common) {
+    Node& node = rocket.AddChild("splash");
+    auto& splash = node.Add<ParticleSystem>(ReadParticleSystem(common["splash"]), splashSorting);
+    auto& sound = node.Add<engine::AudioSource>(ReadSound(common["splashSound"], true));
+    collider.onCollisionEnter.Subscribe(splash, [&splash, &sound](const engine::Collision& hit) {
         if (hit.other.GetNode().Layer() != layers::water)
             return;
         splash.GetNode().SetPosition(hit.point);
         splash.GetNode().SetRotation(0);
         splash.Play();
+        sound.Play();
     });
 }
 
@@ -99,7 +102,7 @@ Rocket& BuildRocket(Node& parent, ProjectileType type, const Data& data, const D
         .groundHitter = &BuildGroundHitter(node, common["groundHitterRadius"].Float()),
         .looks = BuildLooks(node, type, data, common),
     };
-    AddSplash(node, def.col, common["splash"]);
+    AddSplash(node, def.col, common);
     switch (type) {
     case ProjectileType::BounceRocket: return node.Add<BoncyRocket>(def, data["maxBounces"].Int());
     case ProjectileType::ChaosRocket:

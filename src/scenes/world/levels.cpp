@@ -20,10 +20,11 @@ namespace {
 
 constexpr float minPropsDistance = 4.4f;
 
-// A sign's caption, in the space of its picture.
 constexpr float signScale = 1.45f;
-constexpr Vec2 signFoot{0, -1.9f};
-constexpr Vec2 captionCenter{0, 5.33f};
+/// Clear of the name plate of a vehicle that drives beneath it.
+constexpr Vec2 signLift{0, 4.6f};
+// A sign's caption, in the space of its picture.
+constexpr Vec2 captionCenter{0, 0.83f};
 constexpr Vec2 captionBox{6.5f, 0.9f};
 constexpr float captionSize = 0.7f;
 
@@ -40,11 +41,12 @@ SignFace FaceOf(Lesson lesson) {
     return {"worlds/shared/sign_leap", TextKey("FIRE DOWN TO LEAP")};
 }
 
-/// Unlike a prop it outlasts the blasts round it, because its lesson may not have been learnt yet.
+/// Unlike a prop it outlasts the blasts round it, because its lesson may not have been learnt yet. So it
+/// hangs from balloons, and needs no ground.
 void BuildSign(Node& parent, const SignPlacement& placement) {
     const SignFace face = FaceOf(placement.lesson);
     Node& sign = parent.AddChild("sign");
-    sign.SetLocalPosition(placement.position + signFoot).SetLocalScale(signScale);
+    sign.SetLocalPosition(placement.position + signLift).SetLocalScale(signScale);
     AddStandingSprite(sign, face.picture).sorting.order = 1;
     Node& caption = sign.AddChild("caption").SetLocalPosition(captionCenter);
     caption.Add<engine::TextRenderer>("", engine::TextStyle{.size = captionSize}, captionBox,
