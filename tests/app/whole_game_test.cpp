@@ -1,6 +1,7 @@
 #include "app/game_manager.h"
 #include "engine/platform/temporary_folder.h"
 #include "engine/scene/asset_catalog.h"
+#include "garage/leagues/league_manager.h"
 #include "match/field_manager.h"
 #include "playtest/checks.h"
 #include "playtest/commands.h"
@@ -158,6 +159,14 @@ TEST(WholeGame, DelayedStepsOfOneMatchNeverFireInTheNext) {
         EXPECT_TRUE(Manager().scene.fieldManager.MatchIsStarted());
         EXPECT_EQ(Time::Scale(), 1);
     }
+}
+
+// The ceremony covers the settings, so their pause cannot be ended before it is over.
+TEST(WholeGame, ACeremonyPlaysToItsEndOverPausedSettings) {
+    Device device;
+    device.Play("include returning_player.play \n launch \n tap settings \n wait 1");
+    Manager().scene.leagueManager.AddCups(50);
+    device.Play("count rank_ceremony 1 \n tap done \n tap garage");
 }
 
 /// The events of two matches with a restart between them, and where the player was as each was sent.

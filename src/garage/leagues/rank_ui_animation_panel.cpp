@@ -76,12 +76,13 @@ void RankUiAnimationPanel::SetInfo(const LeagueUiInfo& newInfo, bool animated) {
 }
 
 void RankUiAnimationPanel::Hide() {
-    pending = engine::DelayedCall(*this, holdTime, [this] {
-                  pending = engine::FadeTo(cg, 0, fadeTime).SetEase(engine::Ease::InCirc).OnComplete([this] {
-                      onAnimationComplete();
-                      ForceHide();
-                  });
-              }).Unscaled();
+    const auto fadeOut = [this] {
+        pending = engine::FadeTo(cg, 0, fadeTime).SetEase(engine::Ease::InCirc).Unscaled().OnComplete([this] {
+            onAnimationComplete();
+            ForceHide();
+        });
+    };
+    pending = engine::DelayedCall(*this, holdTime, fadeOut).Unscaled();
 }
 
 void RankUiAnimationPanel::ForceHide() {

@@ -75,7 +75,7 @@ UiLeagueVisual BuildLeagueVisual(Node& emblem, LeagueType league) {
     Node& marks = Group(node, "division");
     Ribbon(node, {.at = At(Anchor::Bottom, {0, -150}, {720, 116}), .caption = LeagueTitle(league)});
 
-    auto& animator = node.Add<engine::Animator>();
+    auto& animator = node.Add<engine::Animator>(engine::Animator::Clock::Real);
     auto& gear = node.Add<UiLeagueGear>(BuildDivisionMarks(marks, gearSize), group, animator);
     animator.AddState("GearRankUp", GearClip(gear, wheel, marks, -360));
     animator.AddState("GearRankDown", GearClip(gear, wheel, marks, 360));
@@ -180,7 +180,8 @@ RankUiAnimationPanel& BuildRankCeremony(Node& parent) {
     }
     const Stage stage{emblem, rays, Icon(node, {.name = "flash"}), confetti, headlines};
 
-    auto& animator = node.Add<engine::Animator>();
+    // In real time: the ceremony covers the settings, so a pause that held it could never be ended.
+    auto& animator = node.Add<engine::Animator>(engine::Animator::Clock::Real);
     auto& panel = node.Add<RankUiAnimationPanel>(std::move(visuals), animator, group);
     animator.AddState("Waiting",
                       {.pose = [stage, scene = scenes.front()](float) { Pose(stage, scene, nullptr, 0); }});
