@@ -264,6 +264,8 @@ struct StickDef {
     Anchor anchor = Anchor::Center;
     Vec2 offset{0, 0};
     Vec2 size{280, 280};
+    /// Shown at its own size, behind the handle.
+    Picture ring;
     /// On the handle.
     Picture icon;
     /// The handle is white, so a white icon needs a tint, such as `theme::card`.

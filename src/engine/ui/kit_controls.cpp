@@ -120,26 +120,6 @@ private:
     Vec2 faceSize{-1, -1};
 };
 
-/// The glass ring of a stick, with a notch at each quarter.
-class StickRing : public Widget {
-public:
-    void Draw(Painter& painter) const override {
-        const Rect& box = GetRect().LocalRect();
-        const float radius = std::min(box.Size().x, box.Size().y) / 2;
-        painter.DrawRoundedBox(box, radius, theme::ink.WithAlpha(0.3f));
-        painter.DrawRoundedBox(box.Grown(3), radius + 3, theme::ink.WithAlpha(0.35f), 3);
-        painter.DrawRoundedBox(box, radius, theme::white.WithAlpha(0.7f), 6);
-        painter.DrawRoundedBox(box.Grown(-6), radius - 6, theme::white.WithAlpha(0.1f), 12);
-
-        const bool isRound = box.Size().x == box.Size().y;
-        for (float angle = 0; angle < 360; angle += isRound ? 90 : 180) {
-            const Vec2 tip = box.Center() + DirectionOf(angle) * (box.Size() / 2.f - 30.f);
-            for (const float side : {-135.f, 135.f})
-                painter.DrawLine(tip, tip + 20.f * DirectionOf(angle + side), 7, Color::Hex(0xe4ebff));
-        }
-    }
-};
-
 Placement AtLeastButtonHeight(Placement at) {
     if (at.anchorMin.y == at.anchorMax.y && at.sizeDelta.y > 0)
         at.sizeDelta.y = std::max(at.sizeDelta.y, theme::minButtonHeight);
@@ -207,7 +187,8 @@ StickParts Stick(Node& parent, const StickDef& def) {
     Placement rest = At(def.anchor, def.offset, def.size);
     rest.pivot = {0.5f, 0.5f};
     Node& ring = Group(node, "background", rest);
-    ring.Add<StickRing>();
+    if (def.ring)
+        Icon(ring, {.name = "ring", .at = Sized(def.ring.Size()), .picture = def.ring});
 
     Box& knob = Knob(ring, std::min(def.size.x * 0.46f, def.size.y * 0.92f));
     if (def.icon)

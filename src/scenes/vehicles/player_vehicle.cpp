@@ -33,6 +33,7 @@ FixedJoystick& BuildMoveStick(Node& parent, AxisOptions axes) {
     const StickParts stick = Stick(parent, {.name = hasOneAxis ? "move_stick_one_axis" : "move_stick",
                                             .at = At(Anchor::BottomLeft, {0, 0}, Vec2{2 * stickInset}),
                                             .size = hasOneAxis ? oneAxisStickSize : stickSize,
+                                            .ring = hasOneAxis ? "hud/stick_track" : "hud/stick_ring",
                                             .icon = hasOneAxis ? "icons/arrows_lr" : "icons/arrows_all",
                                             .iconColor = arrowsColor});
     return stick.node.Add<FixedJoystick>(stick.widgets,
@@ -45,6 +46,7 @@ FloatingJoystick& BuildGunStick(Node& parent) {
                                             .anchor = Anchor::BottomRight,
                                             .offset = {-stickInset, stickInset},
                                             .size = stickSize,
+                                            .ring = "hud/stick_ring",
                                             .icon = "icons/crosshair"});
     return stick.node.Add<FloatingJoystick>(stick.widgets);
 }
