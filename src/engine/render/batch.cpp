@@ -6,6 +6,7 @@
 #include <GLES3/gl3.h>
 #include <glm/common.hpp>
 
+#include <algorithm>
 #include <cstddef>
 
 namespace engine {
@@ -25,13 +26,20 @@ void main() {
 })";
 
 // A software rasteriser runs these for every pixel, so they do the least that they can.
-constexpr const char* texturedShader = R"(#version 300 es
+constexpr const char* tintedShader = R"(#version 300 es
 precision highp float;
 uniform highp sampler2D picture;
 in vec2 uv;
 in vec4 color;
 out vec4 result;
 void main() { result = texture(picture, uv) * color; })";
+
+constexpr const char* untintedShader = R"(#version 300 es
+precision highp float;
+uniform highp sampler2D picture;
+in vec2 uv;
+out vec4 result;
+void main() { result = texture(picture, uv); })";
 
 constexpr const char* plainShader = R"(#version 300 es
 precision highp float;
@@ -67,7 +75,9 @@ void DescribeAttribute(GLuint location, GLint count, GLenum type, std::size_t of
 
 } // namespace
 
-Batch::Batch() : texturedProgram(LinkProgram(texturedShader)), plainProgram(LinkProgram(plainShader)) {
+Batch::Batch()
+    : tintedProgram(LinkProgram(tintedShader)), untintedProgram(LinkProgram(untintedShader)),
+      plainProgram(LinkProgram(plainShader)) {
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(1, &vertexBuffer);
     glGenBuffers(1, &indexBuffer);
@@ -84,7 +94,8 @@ Batch::~Batch() {
     glDeleteBuffers(1, &vertexBuffer);
     glDeleteVertexArrays(1, &vertexArray);
     glDeleteProgram(plainProgram);
-    glDeleteProgram(texturedProgram);
+    glDeleteProgram(untintedProgram);
+    glDeleteProgram(tintedProgram);
 }
 
 void Batch::BeginFrame(Vec2i screenSize, Color background) {
@@ -94,7 +105,7 @@ void Batch::BeginFrame(Vec2i screenSize, Color background) {
 
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    for (const GLuint program : {texturedProgram, plainProgram}) {
+    for (const GLuint program : {tintedProgram, untintedProgram, plainProgram}) {
         glUseProgram(program);
         glUniform2f(glGetUniformLocation(program, "screenSize"), screenSize.x, screenSize.y);
     }
@@ -134,9 +145,23 @@ void Batch::Flush() {
     indices.clear();
 }
 
+void Batch::Submit() {
+    Flush();
+    glFlush();
+}
+
+unsigned Batch::CheapestProgram() const {
+    if (!state.texture)
+        return plainProgram;
+    const auto isWhite = [white = Pixel::Of(colors::white)](const BatchVertex& vertex) {
+        return vertex.color == white;
+    };
+    return std::ranges::all_of(vertices, isWhite) ? untintedProgram : tintedProgram;
+}
+
 void Batch::ApplyState() const {
     (state.blends ? glEnable : glDisable)(GL_BLEND);
-    glUseProgram(state.texture ? texturedProgram : plainProgram);
+    glUseProgram(CheapestProgram());
     if (!state.texture)
         return;
     glBindTexture(GL_TEXTURE_2D, state.texture->Id());

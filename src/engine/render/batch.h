@@ -41,6 +41,9 @@ public:
     void SetState(const BatchState& newState);
     /// Draws what has been collected. Needed before a texture that it uses is changed or deleted.
     void Flush();
+    /// Also makes the driver begin on it. A software rasteriser's threads otherwise idle until the frame
+    /// ends.
+    void Submit();
 
     /// Returns the vertex's index.
     std::uint32_t Add(const BatchVertex& vertex) {
@@ -57,9 +60,11 @@ public:
     int DrawCalls() const { return drawCalls; }
 
 private:
+    unsigned CheapestProgram() const;
     void ApplyState() const;
 
-    unsigned texturedProgram;
+    unsigned tintedProgram;
+    unsigned untintedProgram;
     unsigned plainProgram;
     unsigned vertexArray = 0;
     unsigned vertexBuffer = 0;

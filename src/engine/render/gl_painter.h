@@ -36,6 +36,7 @@ public:
     void DrawLine(Vec2 from, Vec2 to, float width, Color color) override;
     void DrawCoverage(std::uint64_t key, const std::function<CoverageBitmap()>& rasterise, const Rect& box,
                       Color color) override;
+    void Submit() override { batch.Submit(); }
 
 private:
     Pixel Faded(Color color) const { return Pixel::Of(color.WithAlpha(color.a * opacity)); }

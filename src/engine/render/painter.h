@@ -59,6 +59,10 @@ public:
     /// A shape known by `key`. `rasterise` is called only when the atlas does not hold it.
     virtual void DrawCoverage(std::uint64_t key, const std::function<CoverageBitmap()>& rasterise,
                               const Rect& box, Color color) = 0;
+
+    /// Lets the driver begin on what has been drawn so far, while the rest of the frame is prepared. It pays
+    /// once a frame, after something that is quick to describe and slow to fill.
+    virtual void Submit() = 0;
 };
 
 } // namespace engine
