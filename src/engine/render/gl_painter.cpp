@@ -13,6 +13,8 @@ namespace {
 
 /// From this share of the screen on, doing without blending or a texture saves more than a draw call costs.
 constexpr float largeShare = 0.06f;
+/// Bands across the screen count as large however thin, as they come in stacks that share one draw call.
+constexpr float bandShareOfWidth = 0.99f;
 constexpr int mostCornerPoints = 32;
 /// A corner tile has an even edge only where both axes are stretched about alike.
 constexpr float mostTileDistortion = 1.25f;
@@ -166,7 +168,9 @@ Vec2 GlPainter::SizeOnScreen(Vec2 size) const {
 }
 
 BatchState GlPainter::StateFor(const Region& region, const Rect& box, bool colorIsOpaque) const {
-    if (AreaOf(BoundsOf(box, transform)) < AreaOf(clips.front()) * largeShare)
+    const Rect pixels = BoundsOf(box, transform);
+    const Rect& screen = clips.front();
+    if (AreaOf(pixels) < AreaOf(screen) * largeShare && pixels.Size().x < screen.Size().x * bandShareOfWidth)
         return {region.texture};
     return {.texture = &region == &textures.White() ? nullptr : region.texture,
             .blends = !(region.isOpaque && colorIsOpaque)};

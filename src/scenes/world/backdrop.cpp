@@ -143,17 +143,20 @@ void Backdrop::DrawSea(Painter& painter, const View& view) const {
     const float altitude = view.travel.y + restingAltitude;
     const float spread = std::clamp(shore + altitude, 0.f, greatestSeaSpread);
     const auto footOf = [&](const SeaRow& row) { return shore - row.nearness * spread; };
+    const auto bodyOf = [&](const SeaRow& row) { return Lerp(seaColors.shallow, scenery.sky[1], row.haze); };
+
+    // All the troughs and then all the crests, which makes one batch of each.
     for (std::size_t i = 0; i < std::size(seaRows); ++i) {
         const SeaRow& row = seaRows[i];
-        const float foot = footOf(row);
         const float hem = i + 1 < std::size(seaRows) ? footOf(seaRows[i + 1]) : view.area.min.y;
-        const Color body = Lerp(seaColors.shallow, scenery.sky[1], row.haze);
-        const Rect crests = view.Band(foot, foot + row.waveHeight);
+        DrawGradient(painter, view.Band(hem, footOf(row) + skirtOverlap), bodyOf(row),
+                     Lerp(bodyOf(row), seaColors.deep, troughShade));
+    }
+    for (const SeaRow& row : seaRows) {
+        const Rect crests = view.Band(footOf(row), footOf(row) + row.waveHeight);
         const float origin = view.Shift(row.parallax).x + view.time * row.speed;
-        DrawStrip(painter, wave, crests, origin, body);
-        DrawStrip(painter, foam, crests, origin, Lerp(body, seaColors.foam, 1 - row.haze));
-        DrawGradient(painter, view.Band(hem, foot + skirtOverlap), body,
-                     Lerp(body, seaColors.deep, troughShade));
+        DrawStrip(painter, wave, crests, origin, bodyOf(row));
+        DrawStrip(painter, foam, crests, origin, Lerp(bodyOf(row), seaColors.foam, 1 - row.haze));
     }
 }
 

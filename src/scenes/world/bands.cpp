@@ -68,7 +68,7 @@ Rect InkOf(const Silhouette& silhouette, int first, int count) {
 
 /// A slice that is too narrow costs more in triangles than it saves in pixels.
 int ColumnsPerSlice(float tileWidthInPixels) {
-    constexpr float narrowestSlice = 40;
+    constexpr float narrowestSlice = 80;
     const float columns = std::min(narrowestSlice / tileWidthInPixels, 1.f) * stripColumns;
     return static_cast<int>(std::bit_ceil(static_cast<unsigned>(columns)));
 }
