@@ -12,6 +12,10 @@
 namespace engine {
 namespace {
 
+/// Mesa's software rasteriser fills two triangles that make an upright box much faster as one, but only in a
+/// draw that it takes in one piece: whole quads, no indices, and no more than 4096 corners.
+constexpr std::size_t mostCornersPerDraw = 4096 / 6 * 6;
+
 constexpr const char* vertexShader = R"(#version 300 es
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 vertexUv;
@@ -80,17 +84,14 @@ Batch::Batch()
       plainProgram(LinkProgram(plainShader)) {
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(1, &vertexBuffer);
-    glGenBuffers(1, &indexBuffer);
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
     DescribeAttribute(0, 2, GL_FLOAT, offsetof(BatchVertex, position));
     DescribeAttribute(1, 2, GL_FLOAT, offsetof(BatchVertex, uv));
     DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(BatchVertex, color));
 }
 
 Batch::~Batch() {
-    glDeleteBuffers(1, &indexBuffer);
     glDeleteBuffers(1, &vertexBuffer);
     glDeleteVertexArrays(1, &vertexArray);
     glDeleteProgram(plainProgram);
@@ -101,7 +102,7 @@ Batch::~Batch() {
 void Batch::BeginFrame(Vec2i screenSize, Color background) {
     drawCalls = 0;
     vertices.clear();
-    indices.clear();
+    corners.clear();
 
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
@@ -133,16 +134,17 @@ void Batch::SetState(const BatchState& newState) {
 }
 
 void Batch::Flush() {
-    if (!indices.empty()) {
+    if (!corners.empty()) {
         ApplyState();
-        glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(BatchVertex), vertices.data(), GL_STREAM_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(std::uint32_t), indices.data(),
-                     GL_STREAM_DRAW);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+        glBufferData(GL_ARRAY_BUFFER, corners.size() * sizeof(BatchVertex), corners.data(), GL_STREAM_DRAW);
+    }
+    for (std::size_t first = 0; first < corners.size(); first += mostCornersPerDraw) {
+        const std::size_t count = std::min(corners.size() - first, mostCornersPerDraw);
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
         ++drawCalls;
     }
     vertices.clear();
-    indices.clear();
+    corners.clear();
 }
 
 void Batch::Submit() {

@@ -51,10 +51,11 @@ public:
         return NextIndex() - 1;
     }
     std::uint32_t NextIndex() const { return static_cast<std::uint32_t>(vertices.size()); }
-    void AddIndex(std::uint32_t index) { indices.push_back(index); }
+    void AddIndex(std::uint32_t index) { corners.push_back(vertices[index]); }
     /// The corners go round the quad.
     void AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
-        indices.insert(indices.end(), {a, b, c, a, c, d});
+        for (const std::uint32_t index : {a, b, c, a, c, d})
+            AddIndex(index);
     }
 
     int DrawCalls() const { return drawCalls; }
@@ -68,11 +69,11 @@ private:
     unsigned plainProgram;
     unsigned vertexArray = 0;
     unsigned vertexBuffer = 0;
-    unsigned indexBuffer = 0;
 
     BatchState state;
     std::vector<BatchVertex> vertices;
-    std::vector<std::uint32_t> indices;
+    /// Three for each triangle.
+    std::vector<BatchVertex> corners;
     int drawCalls = 0;
 };
 
