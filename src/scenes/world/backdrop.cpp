@@ -92,7 +92,8 @@ void Backdrop::Draw(Painter& painter) const {
     painter.DrawPicture(sun.picture, Rect::Around(sun.position, {sun.size, sun.size}));
     DrawClouds(painter, view);
     DrawLand(painter, view);
-    painter.Submit();
+    if (submitsEarly)
+        painter.Submit();
     DrawSea(painter, view);
     DrawMotes(painter, view, false);
 }

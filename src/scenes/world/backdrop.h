@@ -15,6 +15,10 @@ public:
 
     void Draw(engine::Painter& painter) const override;
 
+    /// Has the sky and the land filled while the rest of the frame is prepared. That is wasted behind menus,
+    /// where the driver would have skipped whatever an opaque screen covers.
+    bool submitsEarly = false;
+
 private:
     struct View;
 

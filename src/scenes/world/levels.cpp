@@ -86,7 +86,7 @@ Level& BuildLevel(Node& root, const LevelFile& file) {
     const World& world = file.world;
     Node& water = BuildWater(root, world.water, file.waterLevel);
     AddWaterCollider(water);
-    root.AddChild("backdrop").Add<Backdrop>(world, water);
+    root.AddChild("backdrop").Add<Backdrop>(world, water).submitsEarly = true;
     if (file.bounds)
         BuildDangerZones(root, *file.bounds);
 
